@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// What the platform and the app throw: a missing symbol, label, child or file, or a damaged one.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Writes a line to the debug trace, which goes to standard error when GLIMMET_TRACE=1.
+void trace(std::string_view line);
+
+/// Runs a handler. An error that it throws is traced and the app goes on.
+void guarded(const std::function<void()>& handler);
+
+/// Overhears the trace and the errors of handlers for as long as it lives. Tests and the lab use it to fail on them.
+class TraceTap {
+public:
+    using Receiver = std::function<void(const std::string&)>;
+
+    explicit TraceTap(Receiver onError, Receiver onLine = {});
+    ~TraceTap();
+    TraceTap(const TraceTap&) = delete;
+    TraceTap& operator=(const TraceTap&) = delete;
+
+private:
+    friend void trace(std::string_view line);
+    friend void guarded(const std::function<void()>& handler);
+
+    Receiver onError_;
+    Receiver onLine_;
+    TraceTap* outer_;
+};
+
+} // namespace platform
