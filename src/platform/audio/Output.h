@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/audio/Track.h"
+
+#include <list>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+/// Where the app's thread hands voices to the audio thread, which mixes them. Nothing is decoded until it pulls,
+/// and the lock between the two is never held while decoding.
+class Output {
+public:
+    std::atomic<double> volume = 1;
+
+    void add(std::shared_ptr<Voice> voice);
+    /// Tells it that `time` milliseconds have passed, so that it forgets the voices that have been heard out.
+    void age(double time);
+    void stopAll();
+
+    void pull(std::span<float> samples, int rate);
+    /// Drops the audio thread's place in every sound. Only while nothing pulls.
+    void rejoin() { tracks_.clear(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<Voice> voice;
+        double timeLeft;
+    };
+
+    std::vector<std::shared_ptr<Voice>> audibleVoices();
+    void limit(std::span<float> samples, int rate);
+
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+
+    std::list<Track> tracks_;
+    float limiterGain_ = 1;
+};
+
+} // namespace platform
