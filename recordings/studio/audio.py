@@ -1,0 +1,111 @@
+"""Audio as arrays of floats, and what is done to it. One channel, unless a function takes `channels`."""
+
+import math
+from array import array
+
+from . import Fault, tools
+
+RATE = 44100
+SILENCE = 1e-4
+
+
+def count(seconds):
+    return round(seconds * RATE)
+
+
+def seconds(samples):
+    return len(samples) / RATE
+
+
+def silence(length):
+    return array("f", [0]) * count(length)
+
+
+def raw_format(channels=1):
+    return ["-t", "f32", "-r", RATE, "-c", channels]
+
+
+def sox(source, effects, channels=1, given=b""):
+    # -R seeds SoX's noise, so that a sound records to the same bytes every time.
+    return array("f", tools.run("sox", "-R", "-V1", *source, *raw_format(channels), "-", *effects.split(), given=given))
+
+
+def load(path, channels=1):
+    return sox([path], "", channels)
+
+
+def through(samples, effects, channels=1):
+    """Passes the samples through a chain of SoX effects."""
+    return sox([*raw_format(channels), "-"], effects, channels, samples.tobytes())
+
+
+def peak(samples):
+    return max(map(abs, samples), default=0)
+
+
+def scaled(samples, decibels):
+    factor = 10 ** (decibels / 20)
+    return array("f", (sample * factor for sample in samples))
+
+
+def with_peak(samples, decibels):
+    highest = peak(samples)
+    if highest < SILENCE:
+        raise Fault("a layer is silent")
+    return scaled(samples, decibels - 20 * math.log10(highest))
+
+
+def loudness(samples, channels=1):
+    """Gated loudness in LUFS, taking the mean of the channels. A clip under 0.4 s is measured whole."""
+    weighted = through(samples, "gain -6 treble 4 1500 0.707q highpass 38 0.5q", channels)
+    block, step = min(count(0.4) * channels, len(weighted)), count(0.1) * channels
+    starts = range(0, len(weighted) - block + 1, step)
+    powers = [math.hypot(*weighted[start : start + block]) ** 2 / block for start in starts]
+    gate = sum(powers) / len(powers) / 10
+    heard = [power for power in powers if power >= gate]
+    return 10 * math.log10(sum(heard) / len(heard)) + 6 - 0.691
+
+
+def levelled(samples, target, ceiling, channels=1):
+    """At the target loudness, or as near to it as the ceiling on peaks allows."""
+    samples = with_peak(samples, ceiling)
+    return scaled(samples, min(0, target - loudness(samples, channels)))
+
+
+def faded(samples, rise, fall):
+    samples = samples[:]
+    rise, fall = (min(count(length), len(samples) // 2) for length in (rise, fall))
+    for index in range(rise):
+        samples[index] *= index / rise
+    for index in range(fall):
+        samples[-1 - index] *= index / fall
+    return samples
+
+
+def audible_span(samples, decibels):
+    """Where the samples first and last come within so many decibels of their peak."""
+    floor = peak(samples) * 10 ** (-decibels / 20)
+    start = next(index for index, sample in enumerate(samples) if abs(sample) >= floor)
+    tail = next(index for index, sample in enumerate(reversed(samples)) if abs(sample) >= floor)
+    return start, len(samples) - tail
+
+
+def trimmed(samples, decibels=42):
+    start, end = audible_span(samples, decibels)
+    return faded(samples[start:end], 0.001, 0.015)
+
+
+def mixed(tracks):
+    total = max(tracks, key=len)
+    result = total[:]
+    for track in tracks:
+        if track is not total:
+            for index, sample in enumerate(track):
+                result[index] += sample
+    return result
+
+
+def folded(samples, length, channels=1):
+    """A seamless loop: whatever rings on past the length is laid over the start."""
+    size = count(length) * channels
+    return mixed([array("f", [0]) * size] + [samples[start : start + size] for start in range(0, len(samples), size)])

@@ -1,0 +1,121 @@
+"""Turns a sound's layers into its finished MP3."""
+
+import tempfile
+from array import array
+from pathlib import Path
+
+from . import Fault, audio, band, mp3, speech, synth, tools
+
+LOUDNESS = {"speech": -18, "effect": -22, "tune": -23}
+CEILING = {"speech": -2.8, "effect": -5, "tune": -4}
+SOFTER = -6
+# Layers meet at one loudness, low enough that neither their changes nor their sum can clip.
+LAYER_LOUDNESS, LAYER_CEILING = -34, -18
+ROOM_FOR_ROUNDING = 0.002
+
+LAYER_FORMS = {
+    "say": "say VOICE: words",
+    "notes": "notes INSTRUMENT STEP: C5 E5 G5*2",
+    "drums": "drums STEP: kick - snare",
+    "tone": "tone SECONDS SHAPE: 300 900",
+    "noise": "noise SECONDS SHAPE: 300 900",
+    "call": "call SECONDS VOWELS: 300 900",
+    "sound": "sound: Name",
+    "sox": "sox: synth 0.2 pluck 440",
+}
+
+
+def record(sound):
+    """Writes the MP3 and returns its length in seconds."""
+    original = original_of(sound)
+    encoded = encode(render(original), 2 if original.kind == "tune" else 1)
+    sound.path.parent.mkdir(parents=True, exist_ok=True)
+    sound.path.write_bytes(mp3.tag(sound.title, sound.stamp) + encoded)
+    return mp3.seconds(encoded)
+
+
+def original_of(sound):
+    return original_of(sound.same_as) if sound.same_as else sound
+
+
+def render(sound):
+    channels = 2 if sound.kind == "tune" else 1
+    samples = whole_tune(sound) if sound.kind == "tune" else mix(sound)
+    if sound.loop:
+        samples = audio.folded(samples, sound.loop, channels)
+    softer = SOFTER if sound.soft else 0
+    samples = audio.levelled(samples, LOUDNESS[sound.kind] + softer, CEILING[sound.kind] + softer, channels)
+    return audio.silence(sound.margin) + samples + audio.silence(sound.margin)
+
+
+def whole_tune(sound):
+    samples = band.tune(sound.layers[0].body)
+    _, end = audio.audible_span(samples, 60)
+    return samples[: end - end % 2]
+
+
+def mix(sound):
+    room = sound.longest and sound.longest - 2 * sound.margin - ROOM_FOR_ROUNDING
+    samples = audio.mixed([track(layer, room) for layer in sound.layers])
+    if sound.loop or (sound.kind == "speech" and len(sound.layers) == 1):
+        return samples
+    _, end = audio.audible_span(samples, 40)
+    end = min(end, audio.count(room)) if room else end
+    return audio.faded(samples[:end], 0, min(0.12, end / audio.RATE / 6))
+
+
+def track(layer, room):
+    try:
+        samples = audio.trimmed(audio.with_peak(source(layer, room), -6), 50)
+        samples = audio.levelled(samples, LAYER_LOUDNESS, LAYER_CEILING)
+    except (ValueError, ZeroDivisionError):
+        raise Fault(f"write the layer as '{LAYER_FORMS[layer.kind]}'") from None
+    for change in layer.changes:
+        samples = changed(samples, change)
+    return samples
+
+
+def source(layer, room):
+    match layer.kind, layer.arguments:
+        case "say", [voice]:
+            return speech.say(voice, layer.body, room)
+        case "notes", [instrument, step]:
+            return band.notes(instrument, float(step), layer.body)
+        case "drums", [step]:
+            return band.drums(float(step), layer.body)
+        case "tone" | "noise" | "call", [seconds, manner]:
+            make = {"tone": synth.tone, "noise": synth.noise, "call": synth.call}[layer.kind]
+            return make(float(seconds), manner, pitches(layer.body))
+        case "sound", []:
+            return render(original_of(layer.borrowed))
+        case "sox", []:
+            return audio.sox(["-r", audio.RATE, "-n"], layer.body + " trim 0 30")
+    raise Fault(f"a layer is one of: {'; '.join(LAYER_FORMS.values())}")
+
+
+def pitches(text):
+    hertz = [float(word) for word in text.split()]
+    if not all(30 <= pitch <= 8000 for pitch in hertz):
+        raise Fault("pitches run from 30 to 8000 Hz")
+    return hertz
+
+
+def changed(samples, change):
+    try:
+        match change.split():
+            case ["at", *times]:
+                return audio.mixed([audio.silence(float(time)) + samples for time in times])
+            case _:
+                return audio.through(samples, change)
+    except ValueError:
+        raise Fault(f"'{change}' should be 'at' and one or more times in seconds") from None
+
+
+def encode(samples, channels):
+    whole_numbers = array("h", (round(sample * 32767) for sample in samples))
+    with tempfile.TemporaryDirectory() as folder:
+        # LAME needs a real file to go back and note the exact length, which keeps loops seamless.
+        file = Path(folder, "out.mp3")
+        form = ["-r", "-s", audio.RATE / 1000, "--resample", audio.RATE / 1000, "-m", "j" if channels == 2 else "m"]
+        tools.run("lame", "--quiet", *form, "-V", 6, "--noreplaygain", "-", file, given=whole_numbers.tobytes())
+        return file.read_bytes()
