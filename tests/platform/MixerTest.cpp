@@ -1,0 +1,227 @@
+#include "platform/audio/Mixer.h"
+#include "platform/base/Trace.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// What came out of one side of the speaker.
+struct Heard {
+    std::vector<float> samples;
+
+    double peak() const { return std::max(std::ranges::max(samples), -std::ranges::min(samples)); }
+
+    double pitch() const {
+        int rises = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+        return rises * static_cast<double>(Mixer::sampleRate) / static_cast<double>(samples.size());
+    }
+
+    double steepestStep() const {
+        float step = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+        return step;
+    }
+};
+
+class MixerTest : public testing::Test {
+protected:
+    MixerTest() { record("library/Tones.mp3", {400, 1000}); }
+
+    /// Half a second of each pitch at half of full scale, in mono and at another rate than the mixer's.
+    void record(const std::string& file, std::initializer_list<int> pitches) {
+        constexpr int rate = 32000;
+        std::vector<std::int16_t> wave;
+        for (const int pitch : pitches)
+            for (int i = 0; i < rate / 2; ++i)
+                wave.push_back(static_cast<std::int16_t>(16384 * std::sin(2 * std::numbers::pi * pitch * i / rate)));
+        folder.write("wave", std::string(reinterpret_cast<const char*>(wave.data()), 2 * wave.size()));
+        folder.write(file, "");
+        const std::string lame = "lame --quiet -r -s 32 -m m -b 128 --scale 1 --id3v2-only --tt 'Well done!' ";
+        ASSERT_EQ(std::system((lame + "- " + folder / file + " < " + folder / "wave").c_str()), 0);
+    }
+
+    std::array<Heard, 2> listen(int milliseconds) {
+        std::vector<float> samples(2 * (Mixer::sampleRate * milliseconds / 1000));
+        mixer.pull(samples);
+        std::array<Heard, 2> sides;
+        for (std::size_t i = 0; i < samples.size(); ++i) sides[i % 2].samples.push_back(samples[i]);
+        return sides;
+    }
+
+    SoundChannel playNoting(char mark, PlayOptions options = {}) {
+        const SoundChannel channel = mixer.play("Tones", options);
+        channel.complete().add(&owner, [this, mark] { notes += mark; });
+        return channel;
+    }
+
+    void load(const std::string& path, const Listener& by) {
+        mixer.load(
+            path, &by, [this](const Sound& sound) { notes += sound.name() + ';'; },
+            [this](const std::string& error) { notes += error + ';'; });
+    }
+
+    support::ScratchFolder folder;
+    Mixer mixer{folder / "library"};
+    Listener owner;
+    std::string notes;
+};
+
+TEST_F(MixerTest, ASoundKnowsItsWordsAndItsLengthWithoutTheEncodersPadding) {
+    const Sound sound = mixer.sound("Tones");
+    EXPECT_EQ(sound.name(), "Tones");
+    EXPECT_EQ(sound.words(), "Well done!");
+    EXPECT_DOUBLE_EQ(sound.length(), 1000);
+    EXPECT_TRUE(mixer.has("Tones"));
+    EXPECT_FALSE(mixer.has("Absent"));
+}
+
+TEST_F(MixerTest, SoundsEndOnceAndInOrderByTheClockAlone) {
+    mixer.advanceTo(5000);
+    const SoundChannel thrice = playNoting('c', {.start = 200, .plays = 3});
+    playNoting('b');
+    playNoting('a', {.start = 600});
+    EXPECT_EQ(mixer.nextEventAt(), 5400);
+
+    mixer.advanceTo(5399);
+    EXPECT_EQ(notes, "");
+    mixer.advanceTo(6100);
+    EXPECT_EQ(notes, "ab");
+    EXPECT_DOUBLE_EQ(thrice.position(), 300);
+    mixer.advanceTo(7800);
+    mixer.advanceTo(9000);
+    EXPECT_EQ(notes, "abc");
+    EXPECT_FALSE(thrice.playing());
+    EXPECT_DOUBLE_EQ(thrice.position(), 1000);
+    EXPECT_EQ(mixer.nextEventAt(), std::nullopt);
+}
+
+TEST_F(MixerTest, AStoppedSoundKeepsItsPositionAndNeverCompletes) {
+    const SoundChannel stopped = playNoting('x');
+    playNoting('a', {.start = 100}).complete().add(&owner, [&] {
+        mixer.stopAll();
+        playNoting('b');
+    });
+    playNoting('y');
+    mixer.advanceTo(250);
+    stopped.stop();
+    mixer.advanceTo(2000);
+    EXPECT_EQ(notes, "a");
+    EXPECT_DOUBLE_EQ(stopped.position(), 250);
+    mixer.advanceTo(3000);
+    EXPECT_EQ(notes, "ab");
+}
+
+TEST_F(MixerTest, LoadsArriveAtTheNextAdvanceUnlessTheirOwnerHasGoneOrCancelled) {
+    record("audio/cat.mp3", {400});
+    Listener cancelling;
+    load("../audio/cat.mp3", owner);
+    load("../audio/cat.mp3", Listener());
+    load("../audio/cat.mp3", cancelling);
+    load("../audio/dog.mp3", owner);
+    mixer.cancelLoads(&cancelling);
+    EXPECT_EQ(notes, "");
+    EXPECT_EQ(mixer.nextEventAt(), 0);
+    mixer.advanceTo(0);
+    EXPECT_EQ(notes, "cat;There is no sound file " + folder / "audio/dog.mp3;");
+}
+
+TEST_F(MixerTest, TheMixFollowsStartRepeatsVolumeAndPan) {
+    mixer.setVolume(0.5);
+    mixer.play("Tones", {.start = 750, .plays = 2, .volume = 0.8, .pan = -1});
+    const auto [left, right] = listen(250);
+    EXPECT_NEAR(left.pitch(), 1000, 10);
+    EXPECT_NEAR(left.peak(), 0.2, 0.02);
+    EXPECT_EQ(right.peak(), 0);
+    EXPECT_NEAR(listen(500)[0].pitch(), 400, 10);
+    EXPECT_NEAR(listen(500)[0].pitch(), 1000, 10);
+    listen(1);
+    EXPECT_EQ(listen(100)[0].peak(), 0);
+}
+
+TEST_F(MixerTest, NeitherARepeatNorAStopClicks) {
+    record("library/Hum.mp3", {200});
+    const SoundChannel channel = mixer.play("Hum", {.start = 1, .plays = 99999999});
+    listen(10);
+    Heard heard = listen(1200)[0];
+    channel.stop();
+    for (const Heard& more : {listen(20)[0], listen(20)[0]})
+        heard.samples.insert(heard.samples.end(), more.samples.begin(), more.samples.end());
+    EXPECT_LT(heard.steepestStep(), 0.03);
+    EXPECT_EQ(listen(20)[0].peak(), 0);
+}
+
+TEST_F(MixerTest, ManySoundsAtOnceAreTurnedDownAndNotClipped) {
+    for (int i = 0; i < 30; ++i) mixer.play("Tones");
+    EXPECT_LE(listen(100)[0].peak(), 1);
+    const Heard heard = listen(300)[0];
+    EXPECT_NEAR(heard.peak(), 0.95, 0.05);
+    // A sine of this pitch rises by 0.057 a sample at most; one with its top cut off rises far faster.
+    EXPECT_LT(heard.steepestStep(), 0.08);
+}
+
+TEST_F(MixerTest, ASpeakerPluggedInAgainTakesUpWhereTheClockIs) {
+    mixer.play("Tones");
+    listen(50);
+    mixer.advanceTo(600);
+    mixer.rejoin();
+    EXPECT_NEAR(listen(200)[0].pitch(), 1000, 10);
+}
+
+TEST_F(MixerTest, AFileThatIsNotSoundIsAnErrorThatNamesIt) {
+    const std::string whole = folder.read("library/Tones.mp3");
+    folder.write("library/Empty.mp3", "");
+    folder.write("library/Text.mp3", std::string(5000, 'x'));
+    folder.write("library/Stub.mp3", whole.substr(0, 200));
+    for (const std::string name : {"Absent", "Empty", "Text", "Stub"})
+        EXPECT_THAT([&] { mixer.play(name); }, ThrowsMessage<Error>(HasSubstr(name + ".mp3")));
+
+    folder.write("library/Half.mp3", whole.substr(0, whole.size() / 2));
+    EXPECT_NEAR(mixer.sound("Half").length(), 500, 100);
+}
+
+TEST_F(MixerTest, ScrambledOrVanishedFilesPlayWithinRangeOrAreRefused) {
+    const std::string whole = folder.read("library/Tones.mp3");
+    std::mt19937 random(1);
+    for (int i = 0; i < 40; ++i) {
+        std::string scrambled = whole;
+        for (int n = 0; n < 20 * i; ++n) scrambled[random() % scrambled.size()] = static_cast<char>(random());
+        const std::string name = "Scrambled" + std::to_string(i);
+        folder.write("library/" + name + ".mp3", scrambled);
+        guarded([&] { mixer.play(name, {.start = 600, .plays = 1000}); });
+    }
+    mixer.play("Tones");
+    std::filesystem::remove(folder / "library/Tones.mp3");
+    const Heard heard = listen(1000)[0];
+    EXPECT_TRUE(std::ranges::all_of(heard.samples, [](float sample) { return std::abs(sample) <= 1; }));
+}
+
+TEST_F(MixerTest, TheAudioThreadMayPullWhileSoundsComeAndGo) {
+    std::atomic<int> pulls = 0;
+    const std::jthread speaker([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); ++pulls) listen(1);
+    });
+    std::size_t rounds = 0;
+    for (; pulls < 200; ++rounds) {
+        playNoting('.');
+        const SoundChannel other = mixer.play("Tones");
+        std::this_thread::yield();
+        other.stop();
+        mixer.advanceTo(1000.0 * static_cast<double>(rounds + 1));
+    }
+    EXPECT_EQ(notes.size(), rounds);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/storage/Storage.h"
+#include "platform/base/Trace.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+using Stickers = std::vector<std::pair<int, bool>>;
+using Texts = std::vector<std::string>;
+
+class StorageTest : public testing::Test {
+protected:
+    Store& launch() {
+        storage.reset();
+        return storage.emplace(folder.path()).open("Save");
+    }
+
+    support::ScratchFolder folder;
+    std::optional<Storage> storage;
+};
+
+TEST_F(StorageTest, WhatIsFlushedIsThereAtTheNextLaunchBesideKeysItDoesNotKnow) {
+    folder.write("Save.json", R"({"later": {"a": 1}})");
+    Store& store = launch();
+    store.set("timed", false);
+    store.set("games", Texts{"Café", "\"b\""});
+    store.set("stickers", Stickers{{7, true}, {99, false}});
+    store.set("subjects", std::vector{true, false});
+    EXPECT_TRUE(store.flush());
+    store.set("best", 5);
+
+    const Store& again = launch();
+    EXPECT_EQ(again.get<bool>("timed"), false);
+    EXPECT_EQ(again.get<Texts>("games"), (Texts{"Café", "\"b\""}));
+    EXPECT_EQ(again.get<Stickers>("stickers"), (Stickers{{7, true}, {99, false}}));
+    EXPECT_EQ(again.get<int>("best"), std::nullopt);
+    EXPECT_EQ(folder.read("Save.json"), R"({"games":["Café","\"b\""],"later":{"a":1},"stickers":[[7,true],[99,false]],)"
+                                        R"("subjects":[true,false],"timed":false})"
+                                        "\n");
+}
+
+TEST_F(StorageTest, AValueOfAnotherKindReadsAsAbsent) {
+    folder.write("Save.json", R"({"null": null, "text": "3", "half": 2.5, "huge": 4294967297, "flag": true,
+                                  "whole": 3.0, "mixed": [1, "2"], "short": [[1]]})");
+    const Store& store = launch();
+    for (const char* key : {"null", "text", "half", "huge", "flag", "mixed"})
+        EXPECT_EQ(store.get<int>(key), std::nullopt) << key;
+    EXPECT_EQ(store.get<int>("whole"), 3);
+    EXPECT_EQ(store.get<bool>("whole"), std::nullopt);
+    EXPECT_EQ(store.get<std::vector<int>>("whole"), std::nullopt);
+    EXPECT_EQ(store.get<std::vector<int>>("mixed"), std::nullopt);
+    EXPECT_EQ(store.get<Stickers>("short"), std::nullopt);
+}
+
+TEST_F(StorageTest, EveryFileThatCannotBeParsedIsKeptUnderANameOfItsOwn) {
+    const std::string bottomless = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + '}';
+    const std::vector<std::pair<std::string, std::string>> cases{{R"({"best": 1)", "Save.json.damaged"},
+                                                                 {"", "Save.json.damaged-2"},
+                                                                 {"[1]", "Save.json.damaged-3"},
+                                                                 {R"({"best": 1e999})", "Save.json.damaged-4"},
+                                                                 {bottomless, "Save.json.damaged-5"}};
+    for (const auto& [contents, keptAs] : cases) {
+        folder.write("Save.json", contents);
+        Store& store = launch();
+        EXPECT_EQ(store.get<int>("best"), std::nullopt);
+        store.set("best", 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(std::filesystem::exists(folder / keptAs));
+    }
+    for (const auto& [contents, keptAs] : cases) EXPECT_TRUE(folder.read(keptAs) == contents) << keptAs;
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedOnceLeavesTheOldFileAndLosesNothingWhenThereIsRoomAgain) {
+    folder.write("Save.json", R"({"best": 1})");
+    Store& store = launch();
+    store.set("games", Texts(2000, "game"));
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{1000, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    testing::internal::CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = store.flush() || store.flush();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*Save.json[^\n]*\n"));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(folder.read("Save.json"), R"({"best": 1})");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(launch().get<Texts>("games"), Texts(2000, "game"));
+}
+
+TEST_F(StorageTest, PlayGoesOnWhenTheFolderCannotBeMade) {
+    folder.write("file", "");
+    Storage homeless(folder / "file/glimmet");
+    homeless.open("Save").set("best", 4);
+    EXPECT_FALSE(homeless.open("Save").flush());
+    EXPECT_EQ(homeless.open("Save").get<int>("best"), 4);
+}
+
+TEST_F(StorageTest, OnlyOneCopyHasTheFolderAtATime) {
+    launch();
+    EXPECT_THROW(Storage{folder.path()}, Error);
+    storage.reset();
+    EXPECT_NO_THROW(Storage{folder.path()});
+}
+
+TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesAWholeStore) {
+    const auto save = [](Store& store, int round) {
+        store.set("round", round);
+        store.set("counts", std::vector(2000, round));
+        store.flush();
+    };
+    save(launch(), 0);
+    std::mt19937 random(1);
+    int lastRound = 0;
+    for (int kills = 0; kills < 60 || lastRound < 60; ++kills) {
+        Store& store = launch();
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            for (int round = lastRound + 1;; ++round) save(store, round);
+        usleep(random() % (10000 + 200 * kills));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Store& left = launch();
+        const int round = left.get<int>("round").value_or(-1);
+        ASSERT_GE(round, lastRound);
+        ASSERT_TRUE(left.get<std::vector<int>>("counts") == std::vector(2000, round));
+        ASSERT_LT(kills, 1000) << "The writer never gets to save";
+        lastRound = round;
+    }
+}
+
+} // namespace
+} // namespace platform
