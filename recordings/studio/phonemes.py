@@ -10,6 +10,7 @@ class Cut(NamedTuple):
     carrier: str
     seconds: float  # the kept phones are stretched to this length
     release: float = 0  # seconds kept of the phone that follows; below zero, the cut stops short of it
+    hum: bool = False  # a held buzz loses its voice in the engine, and needs one laid under it
 
 
 def short_vowel(carrier):
@@ -25,6 +26,15 @@ def held(carrier):
     return Cut(carrier, 0.55, -0.1)
 
 
+def buzz(carrier):
+    return Cut(carrier, 0.55, -0.1, hum=True)
+
+
+def nasal(carrier):
+    """Only the moment of opening tells m from n."""
+    return Cut(carrier, 0.42, 0.03)
+
+
 def voiceless_stop(carrier):
     return Cut(carrier, 0.2, 0.015)
 
@@ -38,11 +48,13 @@ def glide(carrier):
     return Cut(carrier, 0.28, 0.06)
 
 
+HUM = held("[l] uw1")
+
 UNITS = {
     "a": short_vowel("[ae1] t"),
     "e": short_vowel("[eh1] t"),
     "i": short_vowel("[ih1] t"),
-    "o": short_vowel("[aa1] p"),
+    "o": short_vowel("[ao1] f"),
     "u": short_vowel("[ah1] p"),
     "oo_short": short_vowel("hh [uh1] k"),
     "ai": long_vowel("[ey1]"),
@@ -62,16 +74,16 @@ UNITS = {
     "ure": long_vowel("[y uh1 r]"),
     "f": held("[f] ah1 n"),
     "l": held("[l] ah1 k"),
-    "m": held("[m] ah1 d"),
-    "n": held("[n] ah1 t"),
+    "m": nasal("[m] ah1 d"),
+    "n": nasal("[n] ah1 t"),
     "ng": Cut("s ih1 [ng]", 0.45),
     "r": held("[r] ah1 n"),
     "s": held("[s] ah1 t"),
     "sh": held("[sh] ah1 t"),
     "th_hard": held("[th] ih1 n"),
     "th_soft": Cut("ax [dh] ah1 s", 0.35, 0.03),
-    "v": Cut("ax [v] ah1 n", 0.4, 0.02),
-    "z": held("ax [z] ih1 p"),
+    "v": buzz("[f] ah1 n"),
+    "z": buzz("[z] ih1 p"),
     "h": Cut("[hh] ah1 t", 0.28),
     "x": Cut("b aa1 [k s]", 0.45),
     "c": voiceless_stop("[k] ah1 p"),

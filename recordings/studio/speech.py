@@ -97,4 +97,8 @@ def pure_sound(cut, slowness):
     samples, start, end = spoken(cut.seconds * slowness / (end - start))
     if len(before) > 1:
         start += (end - start) * 0.15  # clear of the phone that leads in
-    return audio.faded(samples[audio.count(start) : audio.count(end + cut.release * slowness)], 0.015, 0.035)
+    samples = samples[audio.count(start) : audio.count(end + cut.release * slowness)]
+    if cut.hum:
+        hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 500")
+        samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -26, -12)])
+    return audio.faded(samples, 0.015, 0.035)
