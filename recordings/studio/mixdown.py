@@ -8,6 +8,8 @@ from . import Fault, audio, band, mp3, speech, synth, tools
 
 LOUDNESS = {"speech": -18, "effect": -22, "tune": -23}
 CEILING = {"speech": -2.8, "effect": -5, "tune": -4}
+CHANNELS = {"speech": 1, "effect": 1, "tune": 2}
+QUALITY = {"speech": 3, "effect": 5, "tune": 5}  # LAME's scale: lower is finer, and consonants need it
 SOFTER = -6
 # Layers meet at one loudness, low enough that neither their changes nor their sum can clip.
 LAYER_LOUDNESS, LAYER_CEILING = -34, -18
@@ -28,7 +30,7 @@ LAYER_FORMS = {
 def record(sound):
     """Writes the MP3 and returns its length in seconds."""
     original = original_of(sound)
-    encoded = encode(render(original), 2 if original.kind == "tune" else 1)
+    encoded = encode(render(original), original)
     sound.path.parent.mkdir(parents=True, exist_ok=True)
     sound.path.write_bytes(mp3.tag(sound.title, sound.stamp) + encoded)
     return mp3.seconds(encoded)
@@ -39,7 +41,7 @@ def original_of(sound):
 
 
 def render(sound):
-    channels = 2 if sound.kind == "tune" else 1
+    channels = CHANNELS[sound.kind]
     samples = whole_tune(sound) if sound.kind == "tune" else mix(sound)
     if sound.loop:
         samples = audio.folded(samples, sound.loop, channels)
@@ -107,15 +109,16 @@ def changed(samples, change):
                 return audio.mixed([audio.silence(float(time)) + samples for time in times])
             case _:
                 return audio.through(samples, change)
-    except ValueError:
-        raise Fault(f"'{change}' should be 'at' and one or more times in seconds") from None
+    except (ValueError, Fault) as error:
+        raise Fault(f"'{change}' should be 'at' and times in seconds, or a SoX effect ({error})") from None
 
 
-def encode(samples, channels):
+def encode(samples, sound):
     whole_numbers = array("h", (round(sample * 32767) for sample in samples))
     with tempfile.TemporaryDirectory() as folder:
         # LAME needs a real file to go back and note the exact length, which keeps loops seamless.
         file = Path(folder, "out.mp3")
-        form = ["-r", "-s", audio.RATE / 1000, "--resample", audio.RATE / 1000, "-m", "j" if channels == 2 else "m"]
-        tools.run("lame", "--quiet", *form, "-V", 6, "--noreplaygain", "-", file, given=whole_numbers.tobytes())
+        kilohertz, mode = audio.RATE / 1000, "j" if CHANNELS[sound.kind] == 2 else "m"
+        settings = ["-r", "-s", kilohertz, "--resample", kilohertz, "-m", mode, "-V", QUALITY[sound.kind]]
+        tools.run("lame", "--quiet", "--noreplaygain", *settings, "-", file, given=whole_numbers.tobytes())
         return file.read_bytes()

@@ -16,7 +16,7 @@ class Voice(NamedTuple):
 
 VOICES = {
     "narrator": Voice(1.1, 1.0),
-    "monster": Voice(1.15, 1.25),
+    "monster": Voice(1.15, 1.15),
     "robot": Voice(1.1, 1.0, "synth sine amod 50 30 echo 0.8 0.9 9 0.5"),
 }
 
@@ -25,7 +25,7 @@ UNIT = re.compile(r"/([a-z_]+)/")
 SENTENCE_END = re.compile(r"(?<=[.!?]) ")
 PACES = (1, 0.94, 0.88, 0.82, 0.76, 0.7)
 WORD_GAP, SENTENCE_GAP = 0.15, 0.32
-CLARITY = "highpass 70 equalizer 3000 1q 3 compand 0.002,0.06 6:-70,-70,-24,-24,0,-14 0 -90 0.004"
+CLARITY = "highpass 70 equalizer 3000 1q 3 compand 0.001,0.03 3:-70,-70,-14,-14,0,-11 0 -90 0.003"
 
 
 def engine(stretch, text=None, phones=None):
@@ -34,8 +34,9 @@ def engine(stretch, text=None, phones=None):
     This is the only function that knows the speech engine.
     """
     what = ["-t", text] if text else ["-p", " ".join(phones)]
+    manner = ["-voice", "rms", "--setf", f"duration_stretch={stretch}"]
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
-        report = tools.run("flite", "-voice", "rms", "--setf", f"duration_stretch={stretch}", "-psdur", *what, "-o", wav.name)
+        report = tools.run("flite", *manner, "-psdur", *what, "-o", wav.name)
         return audio.sox(["-v", 0.5, wav.name], ""), [float(end) for end in re.findall(rb":([\d.]+)", report)]
 
 
@@ -82,7 +83,7 @@ def say_at_pace(voice, text, pace):
                 samples, _ = engine(voice.stretch * slowness, text=piece)
             else:
                 samples = pure_sound(phonemes.Cut(*piece), slowness)
-            line += audio.levelled(audio.trimmed(samples), -20, -3)
+            line += audio.levelled(audio.trimmed(samples, 46), -20, -3)
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
 
 

@@ -1,0 +1,81 @@
+"""Tests of the bookkeeping behind `record --check`. Run with `python3 -B recordings/test_studio.py`."""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+from studio import Fault, check, command, mp3, sources
+
+FRAME_HEADER = b"\xff\xfb\x90\xc0"  # 128 kbit/s at 44.1 kHz
+FRAME_SIZE, FRAMES_A_SECOND = 417, 39
+
+
+class StudioTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.project = Path(folder.name)
+        (self.project / "recordings").mkdir()
+
+    def read(self, text):
+        (self.project / "recordings/lines.txt").write_text(text)
+        return sources.read(self.project)
+
+    def record(self, text, seconds=1, alike=False, stamped=True):
+        for number, sound in enumerate(self.read(text)):
+            frame = FRAME_HEADER.ljust(FRAME_SIZE, bytes([0 if alike else number]))
+            tag = mp3.tag(sound.title, sound.stamp) if stamped else b""
+            sound.path.parent.mkdir(parents=True, exist_ok=True)
+            sound.path.write_bytes(tag + frame * FRAMES_A_SECOND * seconds)
+
+    def faults(self, text):
+        return "\n".join(check.faults(self.project, self.read(text)))
+
+    def test_an_edit_stales_the_sound_and_its_borrowers_but_layout_does_not(self):
+        borrowers = "\nB = effect: b | sound: A; at 1\nC = same: B"
+        self.record("A = effect: a | tone 1 hit: 300" + borrowers)
+        self.assertEqual(self.faults("# Note\nA = effect:  a\n  | tone 1 hit: 300" + borrowers), "")
+        self.assertEqual(self.faults("A = effect: a | tone 1 hit: 400" + borrowers).count("out of date"), 3)
+
+    def test_missing_orphaned_and_overlong_files_are_faults(self):
+        self.record("A = narrator, max 14 frames: Hello.\nB = robot: Hello.", seconds=2)
+        found = self.faults("A = narrator, max 14 frames: Hello.\nC = robot: Hello.")
+        for fault in ("A lasts 2.04 s", "B.mp3: has no source", "C is not recorded"):
+            self.assertIn(fault, found)
+
+    def test_names_share_content_only_when_truly_the_same(self):
+        effect = "A = effect: a | tone 1 hit: 300\n"
+        for text, allowed in (
+            (effect + "B = effect: b | tone 1 hit: 300", False),
+            (effect + "B = same: A", True),
+            ("A = narrator: /c/\nB = narrator: /ck/", True),
+            ("A = narrator: /c/\nB = narrator: /t/", False),
+        ):
+            with self.subTest(text):
+                self.record(text, alike=True)
+                self.assertEqual("identical" not in self.faults(text), allowed)
+
+    def test_a_persons_recording_is_kept(self):
+        self.record("A = narrator: Hello.", stamped=False)
+        self.assertEqual(self.faults("A = narrator: Hello there."), "")
+        self.assertFalse(command.is_due(self.read("A = narrator: Hello there.")[0], everything=True))
+
+    def test_words_and_captions_go_where_the_app_looks(self):
+        sounds = self.read("words monster: cat {wind=winned}\nwords monster: cat\ncaption: The cat, Sam.")
+        paths = [str(sound.path.relative_to(self.project / "assets/audio")) for sound in sounds]
+        self.assertEqual(paths, ["monster_cat.mp3", "monster_wind.mp3", "captions/thecat,sam.mp3"])
+
+    def test_faulty_sources_are_refused_with_their_line(self):
+        for second_line, fault in (
+            ("a = robot: Hello.", "already defined"),
+            ("B = same: Nothing", "no sound named"),
+            ("B = effect: b | sound: B", "made from itself"),
+            ("B = narrator: Find /xyz/.", "not a phoneme unit"),
+            ("B = narrator, max 14: Hello.", "not an option"),
+        ):
+            with self.subTest(second_line), self.assertRaisesRegex(Fault, f"lines.txt:2: .*{fault}"):
+                self.read("A = narrator: Hello.\n" + second_line)
+
+
+if __name__ == "__main__":
+    unittest.main()
