@@ -1,0 +1,14 @@
+#include "com/control/BasicButton.h"
+
+namespace com::control {
+
+BasicButton::BasicButton(const Symbol& symbol) : SelectButton(symbol) {
+    click.add(this, &BasicButton::buttonUp);
+}
+
+void BasicButton::enableButton(bool enable) {
+    buttonEnabled_ = enable;
+    showState(enable ? normalFrame : disabledFrame);
+}
+
+} // namespace com::control
