@@ -52,12 +52,12 @@ void SignalBase::removeIf(const std::function<bool(const Slot&)>& condition) {
     std::erase_if(slots_, [](const auto& slot) { return !slot->live(); });
 }
 
-void SignalBase::dispatch(const void* arguments) {
+void SignalBase::dispatch(const void* arguments, const bool& stop) {
     std::erase_if(slots_, [](const auto& slot) { return !slot->live(); });
     // A handler may change the list or destroy this very signal, so only the copy is touched from here on.
     const auto slots = slots_;
     for (const auto& slot : slots)
-        if (slot->live()) guarded([&] { slot->handler(arguments); });
+        if (slot->live() && !stop) guarded([&] { slot->handler(arguments); });
 }
 
 } // namespace platform

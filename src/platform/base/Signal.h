@@ -61,7 +61,7 @@ protected:
 
     void addSlot(const Listener* owner, const MethodId& method, Handler handler);
     void removeSlot(const Listener* owner, const MethodId& method);
-    void dispatch(const void* arguments);
+    void dispatch(const void* arguments, const bool& stop);
 
 private:
     struct Slot;
@@ -95,9 +95,12 @@ public:
         }
     }
 
-    void emit(Args... args) {
+    void emit(Args... args) { emitUntil(false, args...); }
+
+    /// Emits, passing over the remaining listeners once one of them has set `stop`.
+    void emitUntil(const bool& stop, Args... args) {
         const Packed arguments(args...);
-        dispatch(&arguments);
+        dispatch(&arguments, stop);
     }
 
 private:

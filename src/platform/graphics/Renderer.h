@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/graphics/SpriteCache.h"
+#include "platform/stage/Node.h"
+#include "platform/stage/Viewport.h"
+
+namespace platform {
+
+/// Draws a display tree into a bitmap, touching only what has changed since its last frame. The window, the lab and
+/// the tests all draw through it.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the stage as a screen of the target's size shows it. The target must still hold the last frame, unless
+    /// `invalidate` has been called. Returns the rectangles that were redrawn: none when nothing has changed.
+    std::vector<PixelRect> draw(const Node& root, Bitmap& target);
+    /// As above, with the root's space mapped to pixels by `view`, and bars outside `visible`.
+    std::vector<PixelRect> draw(const Node& root, Bitmap& target, const Matrix& view, const PixelRect& visible);
+    void invalidate() { screen_ = {}; }
+
+    /// The stage as a new bitmap.
+    Bitmap snapshot(const Node& root, int width, int height);
+
+    /// What shows where nothing is drawn, and in the bars.
+    void setBackground(Colour colour);
+
+    std::size_t cachedBytes() const { return sprites_.bytes(); }
+
+private:
+    struct Item;
+    struct Inherited;
+
+    void collect(const Node& node, const Inherited& from, std::vector<Item>& items);
+    std::optional<Item> place(const Node& leaf, const Inherited& state);
+    std::vector<PixelRect> damageSince(const std::vector<Item>& before) const;
+    void paint(Canvas& canvas, const PixelRect& region) const;
+
+    SpriteCache sprites_;
+    std::vector<Item> items_;
+    PixelRect screen_;
+    Colour background_ = 0x3B2A4D;
+};
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/stage/Drawing.h"
+
+#include <list>
+#include <unordered_map>
+
+namespace platform {
+
+/// A drawing as pixels, ready to be copied to the screen.
+struct Sprite {
+    /// Equal for sprites with the same pixels.
+    std::uint64_t identity;
+    Bitmap bitmap;
+    /// Where the bitmap lies, measured from the drawing's origin.
+    PixelRect area;
+};
+
+/// Turns drawings into sprites and keeps the most recently used, up to a number of bytes. A sprite depends only on
+/// what is asked for, never on what was asked before, so a partial redraw equals a full one exactly.
+class SpriteCache {
+public:
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t bytes() const { return bytes_; }
+
+    /// `shape` scales and turns the drawing about its origin. No more than `wanted` is needed of the result.
+    std::shared_ptr<const Sprite> get(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
+                                      const PixelRect& wanted);
+    /// Drops the oldest sprites that nothing else holds until the rest fit the budget.
+    void trim();
+
+private:
+    using Entries = std::list<std::shared_ptr<const Sprite>>;
+
+    Bitmap resample(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours, const PixelRect& area);
+
+    /// Newest first.
+    Entries entries_;
+    std::unordered_map<std::uint64_t, Entries::iterator> index_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = 0;
+};
+
+/// The whole pixels that cover a rectangle.
+PixelRect covering(const Rect& rect);
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/graphics/Gallery.h"
+#include "platform/stage/Leaves.h"
+#include "support/ScratchFolder.h"
+#include "support/World.h"
+
+namespace art {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Rendering : public support::World {
+protected:
+    Colour colourAt(int x, int y) { return world.snapshot().row(y)[x] & 0xFFFFFF; }
+};
+
+TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
+    const Art peephole =
+        Symbol().place("things/effects#heart", Pose{}.scaled(3), asMask).place(spinning("things/words/pig", 9));
+    const std::vector<Art> kinds{"things/words/pig", "things/effects#star", Symbol().place(text("Hello")), peephole,
+                                 box({0, 0, 300, 200}, colour::green, 30)};
+    std::vector<Clip*> clips;
+    for (std::size_t i = 0; i < 20; ++i) clips.push_back(&show(kinds[i % kinds.size()]));
+    const auto upTo = [](double limit) { return runtime().random() * limit; };
+    const std::vector<std::function<void(Clip&)>> changes{[&](Clip& clip) {
+                                                              clip.setPosition({upTo(1000) - 100, upTo(700) - 50});
+                                                          },
+                                                          [&](Clip& clip) { clip.setRotation(upTo(360)); },
+                                                          [&](Clip& clip) { clip.setScaleX(upTo(4) - 2); },
+                                                          [&](Clip& clip) { clip.setAlpha(upTo(1.5)); },
+                                                          [&](Clip& clip) { clip.setTint(colour::blue, upTo(1)); },
+                                                          [](Clip& clip) { clip.setVisible(!clip.visible()); },
+                                                          [](Clip& clip) { clip.raise(); }};
+
+    Renderer renderer;
+    Bitmap screen(500, 290);
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int i = 0; i < 3; ++i) changes[static_cast<int>(upTo(7))](*clips[static_cast<int>(upTo(20))]);
+        world.step();
+        renderer.draw(stage(), screen);
+        ASSERT_TRUE(screen == Renderer().snapshot(stage(), 500, 290)) << "frame " << frame;
+    }
+    EXPECT_TRUE(renderer.draw(stage(), screen).empty());
+}
+
+TEST_F(Rendering, MasksTintsAndBarsShowInThePixels) {
+    world.device().setScreenSize(1600, 600);
+    Clip& sheet =
+        show(Symbol().place(hitArea({-1000, 0, 3000, 300}), asMask).place(box({-1000, 0, 3000, 600}, 0xFF0000)));
+    EXPECT_EQ(colourAt(100, 299), 0xFF0000);
+    EXPECT_EQ(colourAt(100, 300), colour::ink);
+    EXPECT_EQ(colourAt(99, 299), colour::ink);
+    sheet.setTint(0x0000FF, 0.2);
+    EXPECT_EQ(colourAt(100, 299), 0xCC0033);
+}
+
+TEST_F(Rendering, TextIsMeasuredAndWrapped) {
+    TextField field("big red bus", {.size = 40});
+    const double oneLine = field.textHeight();
+    field.setStyle({.size = 40, .width = field.textWidth() - 1, .wrap = true});
+    EXPECT_EQ(field.textHeight(), 2 * oneLine);
+    EXPECT_NEAR(field.localBounds().centre().x, 0, 2);
+}
+
+TEST(Gallery, APartStandsOnItsOwnOriginAndBadFilesAreNamed) {
+    const support::ScratchFolder folder;
+    folder.write("a/sheet.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 0 400 200">
+        <rect width="9" height="9"/><g id="disc" transform="translate(200 100)"><circle r="30"/></g></svg>)svg");
+    folder.write("a/torn.svg", "<svg xmlns=");
+    Gallery gallery(folder.path());
+
+    const auto disc = gallery.picture({"a/sheet#disc"});
+    EXPECT_NEAR(disc->bounds().x, -30, 0.4);
+    EXPECT_NEAR(disc->bounds().bottom(), 30, 0.4);
+    EXPECT_TRUE(disc->contains({-20, -20}));
+    EXPECT_FALSE(disc->contains({-25, -25}));
+
+    EXPECT_THAT([&] { gallery.picture({"a/sheet#ring"}); }, ThrowsMessage<Error>(HasSubstr("ring")));
+    EXPECT_THAT([&] { gallery.picture({"a/torn"}); }, ThrowsMessage<Error>(HasSubstr("a/torn.svg")));
+    EXPECT_THAT([&] { gallery.picture({"a/lost"}); }, ThrowsMessage<Error>(HasSubstr("a/lost.svg")));
+    EXPECT_THAT([&] { Gallery(folder.path(), folder.path()); }, ThrowsMessage<Error>(HasSubstr("Andika")));
+}
+
+} // namespace
+} // namespace art
