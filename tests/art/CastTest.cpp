@@ -52,7 +52,7 @@ TEST_F(CastTest, AMouthOfOnesOwnSitsOnItsAnchorAndKeepsItsFrameThroughAnAct) {
         Clip& mouth = show(cast::figure(who, Act::Hop, {.ownMouth = mouths})).child("mouth");
         EXPECT_LT(distance({mouth.x(), mouth.y()}, cast::anchors(who).mouth), 1) << "figure " << int(who);
         mouth.gotoAndStop(2);
-        world.wait(cast::length(Act::Hop) + 1);
+        world.step(cast::length(Act::Hop) + 1);
         EXPECT_EQ(mouth.currentFrame(), 2);
     }
 }
