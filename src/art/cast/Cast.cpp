@@ -56,7 +56,7 @@ void addSnores(Symbol& symbol, const Anchors& anchors, int length) {
     symbol.repeat(3, [&](Symbol&, int i) {
         symbol.place("things/effects#snore", Move([=](int frame) {
                          const double t = lap(frame, length, i);
-                         return at(anchors.top + Point{55 + 45 * t, 25 - 70 * t} * size)
+                         return at(anchors.top + Point{58 + 40 * t, 40 - 70 * t} * size)
                              .scaled((.5 + .7 * t) * size)
                              .turned(15 - 25 * t)
                              .faded(std::min({1., t * 6, (1 - t) * 4}));
@@ -177,6 +177,12 @@ Anchors anchors(Who who) {
 
 int length(Act act) {
     return routine(act, Build::Upright).length;
+}
+
+Art hat(Hat hat, Colour colour) {
+    // The hats are drawn about a townsman's neck, and for his smaller head.
+    if (hat == Hat::None) return Symbol{};
+    return Symbol().place(picture("cast/townsfolk#" + hatPart(hat), colour), at(0, 90).scaled(1.4));
 }
 
 Art eyes(Who who, Eyes eyes) {

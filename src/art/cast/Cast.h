@@ -48,6 +48,9 @@ Anchors anchors(Who who);
 /// The number of frames in one loop of an act.
 int length(Act act);
 
+/// One of the townsfolk's hats, sized for the `Acting::hat` of the dog, the cat or the monster.
+Art hat(Hat hat, Colour colour);
+
 /// One expression as a picture, from which to make an `ownEyes` or an `ownMouth`. A pet's mouth includes its nose.
 Art eyes(Who who, Eyes eyes);
 Art mouth(Who who, Mouth mouth);

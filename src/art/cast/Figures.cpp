@@ -118,7 +118,6 @@ std::string named(const char* stem, Enum value, const std::array<const char*, N>
 
 Bones townHead(const TownLook& look, bool fromSide) {
     constexpr std::array hairs{"short", "curly", "spiky", "bob", "bunches", "bun", "bald"};
-    constexpr std::array hats{"", "cap", "bobble", "top", "hard", "sun", "party"};
     constexpr std::array faces{"", "glasses", "moustache", "beard", "freckles"};
     const double x = fromSide ? 10 : 0, width = fromSide ? .85 : 1;
     const bool hatted = look.hat != Hat::None;
@@ -134,11 +133,15 @@ Bones townHead(const TownLook& look, bool fromSide) {
         face({x, -31}, {x * 1.2, -13}, width),
         onHead("nose", {x * 1.4, -22}),
         onlyIf(look.face != Face::Beard && look.face != Face::Plain, trim),
-        onlyIf(hatted, onHead(named("hat-", look.hat, hats), {}, look.hatColour)),
+        onlyIf(hatted, onHead(hatPart(look.hat), {}, look.hatColour)),
     });
 }
 
 } // namespace
+
+std::string hatPart(Hat hat) {
+    return named("hat-", hat, std::array{"", "cap", "bobble", "top", "hard", "sun", "party"});
+}
 
 Rig dogRig() {
     const Pet dog{.tail = {.part = "tail", .at = {-40, -32}, .joint = Joint::Tail, .turn = 1},

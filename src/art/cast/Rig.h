@@ -51,6 +51,9 @@ std::string pictureOf(const Rig& rig, const Bone& bone, const Posture& posture);
 platform::Pose poseOf(const Rig& rig, const View& view, const Bone& bone, const Posture& posture);
 platform::Pose shadowOf(const Rig& rig, const View& view, const Posture& posture);
 
+/// The name of a hat on the townsfolk's sheet.
+std::string hatPart(Hat hat);
+
 Rig dogRig();
 Rig catRig();
 Rig monsterRig(const MonsterLook& look);
