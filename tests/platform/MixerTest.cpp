@@ -49,7 +49,7 @@ protected:
         folder.write("wave", std::string(reinterpret_cast<const char*>(wave.data()), 2 * wave.size()));
         folder.write(file, "");
         const std::string lame = "lame --quiet -r -s 32 -m m -b 128 --scale 1 --id3v2-only --tt 'Well done!' ";
-        ASSERT_EQ(std::system((lame + "- " + folder / file + " < " + folder / "wave").c_str()), 0);
+        ASSERT_EQ(std::system((lame + folder / "wave" + ' ' + folder / file + " 2>/dev/null").c_str()), 0);
     }
 
     std::array<Heard, 2> listen(int milliseconds) {

@@ -4,8 +4,46 @@
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
+namespace {
+
+/// Premultiplied "over", on two channels at a time, rounded as Cairo rounds it.
+template <class Pixels>
+[[gnu::always_inline]] inline Pixels over(Pixels front, Pixels back) {
+    const Pixels through = ~front >> 24;
+    Pixels even = (back & 0x00FF00FF) * through + 0x00800080;
+    Pixels odd = (back >> 8 & 0x00FF00FF) * through + 0x00800080;
+    even = (even + (even >> 8 & 0x00FF00FF)) >> 8 & 0x00FF00FF;
+    odd = (odd + (odd >> 8 & 0x00FF00FF)) & 0xFF00FF00;
+    return front + (even | odd);
+}
+
+// Flat artwork is nearly all either clear or solid, so the time goes in waiting for memory and not in blending.
+void blendRow(const std::uint32_t* from, std::uint32_t* to, int count, const std::uint32_t* fromLater,
+              const std::uint32_t* toLater) {
+    using Four [[gnu::vector_size(16)]] = std::uint32_t;
+    constexpr std::uint64_t bothOpaque = 0xFF000000FF000000;
+    for (; count >= 4; count -= 4, from += 4, to += 4, fromLater += 4, toLater += 4) {
+        __builtin_prefetch(fromLater);
+        __builtin_prefetch(toLater);
+        std::uint64_t pairs[2];
+        std::memcpy(pairs, from, sizeof pairs);
+        if ((pairs[0] | pairs[1]) == 0) continue;
+        Four front;
+        std::memcpy(&front, from, sizeof front);
+        if ((pairs[0] & pairs[1] & bothOpaque) != bothOpaque) {
+            Four back;
+            std::memcpy(&back, to, sizeof back);
+            front = over(front, back);
+        }
+        std::memcpy(to, &front, sizeof front);
+    }
+    for (int i = 0; i < count; ++i) to[i] = over(from[i], to[i]);
+}
+
+} // namespace
 
 PixelRect PixelRect::intersected(const PixelRect& other) const {
     const int left = std::max(x, other.x);
@@ -62,6 +100,19 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
     const Canvas canvas(surface());
     cairo_set_source_surface(canvas, source.surface(), x, y);
     cairo_paint(canvas);
+}
+
+void Bitmap::blend(const Bitmap& source, int x, int y, const PixelRect& region) {
+    const std::uint32_t* from = &source.row(region.y - y)[region.x - x];
+    std::uint32_t* to = &row(region.y)[region.x];
+    const std::ptrdiff_t fromStep = cairo_image_surface_get_stride(source.surface()) / 4;
+    const std::ptrdiff_t toStep = cairo_image_surface_get_stride(surface()) / 4;
+    for (int line = 0; line < region.height; ++line) {
+        const int later = std::min(line + 3, region.height - 1);
+        blendRow(from + line * fromStep, to + line * toStep, region.width, from + later * fromStep,
+                 to + later * toStep);
+    }
+    cairo_surface_mark_dirty(surface());
 }
 
 void Bitmap::fill(Colour colour) {

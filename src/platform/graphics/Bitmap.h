@@ -43,6 +43,8 @@ public:
     bool operator==(const Bitmap& other) const;
 
     void draw(const Bitmap& source, int x, int y);
+    /// Lays `source`, with its corner at (x, y), over `region`, which must lie inside both.
+    void blend(const Bitmap& source, int x, int y, const PixelRect& region);
     void fill(Colour colour);
     void recolour(const ColourTransform& transform);
 

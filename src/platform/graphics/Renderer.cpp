@@ -23,7 +23,8 @@ struct Renderer::Item {
     /// Equal for items that put the same pixels in the same place.
     std::uint64_t identity;
 
-    void paint(Canvas& canvas, const PixelRect& region) const;
+    bool hides(const PixelRect& region) const;
+    void paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const;
 };
 
 struct Renderer::Inherited {
@@ -98,7 +99,7 @@ std::vector<PixelRect> Renderer::draw(const Node& root, Bitmap& target, const Ma
     std::vector<PixelRect> damage = fresh ? std::vector{screen} : damageSince(before);
     if (damage.empty()) return damage;
     Canvas canvas(target.surface());
-    for (const PixelRect& region : damage) paint(canvas, region);
+    for (const PixelRect& region : damage) paint(target, canvas, region);
     cairo_surface_flush(target.surface());
 
     sprites_.setBudget(std::max(4 * screen.area() * screensCached, leastCached));
@@ -174,16 +175,31 @@ std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) co
     return damage;
 }
 
-void Renderer::paint(Canvas& canvas, const PixelRect& region) const {
+void Renderer::paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const {
+    // A backdrop is copied, not blended, and nothing behind it is drawn.
+    const auto backdrop =
+        std::find_if(items_.rbegin(), items_.rend(), [&](const Item& item) { return item.hides(region); });
     clipTo(canvas, region);
     const auto [red, green, blue] = channels(background_);
-    cairo_set_source_rgb(canvas, red, green, blue);
+    if (backdrop == items_.rend())
+        cairo_set_source_rgb(canvas, red, green, blue);
+    else
+        cairo_set_source_surface(canvas, backdrop->sprite->bitmap.surface(), backdrop->x, backdrop->y);
+    cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
     cairo_paint(canvas);
-    for (const Item& item : items_)
-        if (const PixelRect part = item.box.intersected(region); !part.empty()) item.paint(canvas, part);
+    cairo_set_operator(canvas, CAIRO_OPERATOR_OVER);
+    for (const Item& item : std::span(backdrop.base(), items_.end()))
+        if (const PixelRect part = item.box.intersected(region); !part.empty()) item.paint(target, canvas, part);
 }
 
-void Renderer::Item::paint(Canvas& canvas, const PixelRect& region) const {
+bool Renderer::Item::hides(const PixelRect& region) const {
+    const PixelRect& solid = sprite->solid;
+    const PixelRect hidden = PixelRect{x + solid.x, y + solid.y, solid.width, solid.height}.intersected(box);
+    return !mask && alpha >= 1 && hidden.intersected(region) == region;
+}
+
+void Renderer::Item::paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const {
+    if (!mask && alpha >= 1) return target.blend(sprite->bitmap, x, y, region);
     clipTo(canvas, region);
     cairo_set_source_surface(canvas, sprite->bitmap.surface(), x, y);
     if (!mask) return cairo_paint_with_alpha(canvas, alpha);

@@ -35,7 +35,7 @@ private:
     void collect(const Node& node, const Inherited& from, std::vector<Item>& items);
     std::optional<Item> place(const Node& leaf, const Inherited& state);
     std::vector<PixelRect> damageSince(const std::vector<Item>& before) const;
-    void paint(Canvas& canvas, const PixelRect& region) const;
+    void paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const;
 
     SpriteCache sprites_;
     std::vector<Item> items_;

@@ -33,6 +33,25 @@ Bitmap rasterise(const Drawing& drawing, const Matrix& shape, const ColourTransf
     return bitmap;
 }
 
+/// The whole bitmap but for a soft rim, if all of that is opaque.
+PixelRect solidPart(const Bitmap& bitmap, const PixelRect& area) {
+    constexpr int widestRim = 2;
+    if (std::min(area.width, area.height) <= 2 * widestRim) return {};
+    const auto opaque = [](std::uint32_t pixel) { return pixel >= 0xFF000000; };
+    const auto rim = [&](int x, int y, int dx, int dy) {
+        int width = 0;
+        while (width < widestRim && !opaque(bitmap.row(y + dy * width)[x + dx * width])) ++width;
+        return width;
+    };
+    const int left = rim(0, area.height / 2, 1, 0);
+    const int top = rim(area.width / 2, 0, 0, 1);
+    const int width = area.width - left - rim(area.width - 1, area.height / 2, -1, 0);
+    const int height = area.height - top - rim(area.width / 2, area.height - 1, 0, -1);
+    for (int y = top; y < top + height; ++y)
+        if (!std::ranges::all_of(bitmap.row(y).subspan(left, width), opaque)) return {};
+    return {area.x + left, area.y + top, width, height};
+}
+
 bool isUprightAndEven(const Matrix& shape) {
     return shape.b == 0 && shape.c == 0 && std::abs(shape.a) == std::abs(shape.d);
 }
@@ -74,7 +93,8 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Drawing& drawing, const Mat
         isUprightAndEven(shape) ||
         covering(Pose{}.scaled(largestScale(shape)).matrix().map(drawing.bounds())).area() > largestResampled;
     Bitmap bitmap = afresh ? rasterise(drawing, shape, colours, area) : resample(drawing, shape, colours, area);
-    entries_.push_front(std::make_shared<Sprite>(identity, std::move(bitmap), area));
+    const PixelRect solid = solidPart(bitmap, area);
+    entries_.push_front(std::make_shared<Sprite>(identity, std::move(bitmap), area, solid));
     index_.emplace(identity, entries_.begin());
     bytes_ += bytesOf(*entries_.front());
     return entries_.front();

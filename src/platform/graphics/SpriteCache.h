@@ -15,6 +15,8 @@ struct Sprite {
     Bitmap bitmap;
     /// Where the bitmap lies, measured from the drawing's origin.
     PixelRect area;
+    /// A part of `area` that hides whatever is behind it: nearly all of a backdrop, and none of most other things.
+    PixelRect solid;
 };
 
 /// Turns drawings into sprites and keeps the most recently used, up to a number of bytes. A sprite depends only on

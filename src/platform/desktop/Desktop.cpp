@@ -1,0 +1,106 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/base/Trace.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/Input.h"
+#include "platform/desktop/Speaker.h"
+#include "platform/stage/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+/// A mouse may report a thousand times a second; what it drags is redrawn no more often than a screen can show.
+constexpr double shortestRedrawGap = 1000.0 / 60;
+
+double realTime() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+struct Desktop::Machine {
+    explicit Machine(bool fullScreen) : window(fullScreen) {}
+
+    Sdl sdl;
+    Window window;
+    DesktopDevice device{window};
+};
+
+class Desktop::Loop {
+public:
+    Loop(Machine& machine, Runtime& runtime)
+        : window_(machine.window), device_(machine.device), runtime_(runtime), speaker_(runtime.mixer()) {}
+
+    void run() {
+        while (!device_.exited() && !runtime_.device().exited()) {
+            if (now() >= redrawAt_) redraw();
+            SDL_Event event;
+            const bool arrived = SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
+            const double time = now();
+            const bool somethingWasDue = time >= runtime_.nextEventAt();
+            if (runtime_.advanceTo(time))
+                redrawAt_ = 0;
+            else if (arrived || somethingWasDue)
+                redrawAt_ = std::min(redrawAt_, drawnAt_ + shortestRedrawGap);
+            if (arrived) handleAllFrom(event);
+            device_.update();
+        }
+        runtime_.device().exit();
+    }
+
+private:
+    double now() const { return realTime() - startedAt_; }
+
+    int millisecondsToSleep() const {
+        return static_cast<int>(std::ceil(std::max(std::min(runtime_.nextEventAt(), redrawAt_) - now(), 0.0)));
+    }
+
+    void handleAllFrom(SDL_Event& event) {
+        while (!device_.exited()) {
+            window_.handle(event);
+            speaker_.handle(event);
+            device_.handle(event);
+            deliverInput(event, window_, runtime_.stage());
+            if (!SDL_PollEvent(&event)) return;
+        }
+    }
+
+    void redraw() {
+        drawnAt_ = now();
+        redrawAt_ = INFINITY;
+        guarded([&] { window_.draw(runtime_.stage()); });
+        window_.setHandCursor(runtime_.stage().showsHand());
+    }
+
+    Window& window_;
+    DesktopDevice& device_;
+    Runtime& runtime_;
+    Speaker speaker_;
+    const double startedAt_ = realTime() - runtime_.now();
+    double drawnAt_ = 0;
+    double redrawAt_ = 0;
+};
+
+Desktop::Desktop(bool fullScreen) : machine_(std::make_unique<Machine>(fullScreen)) {}
+Desktop::~Desktop() = default;
+
+Device& Desktop::device() {
+    return machine_->device;
+}
+
+void Desktop::run(Runtime& runtime) {
+    machine_->window.show();
+    Loop(*machine_, runtime).run();
+}
+
+Point Desktop::arrowKeys() const {
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    return {static_cast<double>(held[SDL_SCANCODE_RIGHT] - held[SDL_SCANCODE_LEFT]),
+            static_cast<double>(held[SDL_SCANCODE_DOWN] - held[SDL_SCANCODE_UP])};
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/stage/Geometry.h"
+
+#include <memory>
+
+namespace platform {
+
+class Device;
+class Runtime;
+
+/// The real machine: a window, a speaker, and the main loop that runs the app on them in real time.
+class Desktop {
+public:
+    /// Throws when there is no display.
+    explicit Desktop(bool fullScreen);
+    ~Desktop();
+
+    Device& device();
+
+    /// Shows the window and runs until it is closed or the app exits, asleep whenever nothing is due.
+    /// The runtime's device is normally `device()`, but may be a simulated one.
+    void run(Runtime& runtime);
+
+    /// The arrow keys now held, as -1, 0 or 1 rightwards and downwards. The lab tilts with them.
+    Point arrowKeys() const;
+
+private:
+    struct Machine;
+    class Loop;
+
+    std::unique_ptr<Machine> machine_;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/desktop/Senses.h"
+#include "platform/desktop/Window.h"
+
+namespace platform {
+
+/// The machine as SDL sees it.
+class DesktopDevice : public Device {
+public:
+    explicit DesktopDevice(Window& window) : window_(window) {}
+
+    /// Passes on the events that concern the device as its signals.
+    void handle(const SDL_Event& event);
+    /// Starts and stops the sensors and the microphone as their listeners come and go.
+    void update();
+
+    std::optional<std::string> operatingSystem() const override { return SDL_GetPlatform(); }
+    std::optional<std::string> manufacturer() const override { return "Desktop"; }
+    std::string documentsFolder() const override;
+    PixelSize screenSize() const override { return window_.size(); }
+    PixelSize screenResolution() const override { return window_.displaySize(); }
+    void setFullScreen(bool fullScreen) override { window_.setFullScreen(fullScreen); }
+    void setKeepAwake(bool awake) override;
+    Sensor* accelerometer() override { return accelerometer_.get(); }
+    Sensor* rotationSensor() override { return rotationSensor_.get(); }
+    Microphone* microphone() override { return microphone_.get(); }
+    void askForRating(std::string_view storeIdentifier, std::string_view storeKind) override;
+
+private:
+    void browse(const std::string& address) override;
+    void handleWindow(const SDL_WindowEvent& event);
+    void setInFront(bool inFront);
+
+    Window& window_;
+    DesktopSensor accelerometer_{SDL_SENSOR_ACCEL, SDL_STANDARD_GRAVITY};
+    DesktopSensor rotationSensor_{SDL_SENSOR_GYRO, 1};
+    DesktopMicrophone microphone_;
+    bool keepAwake_ = false;
+    bool inFront_ = true;
+};
+
+} // namespace platform

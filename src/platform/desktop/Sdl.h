@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace platform {
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* object) const { release(object); }
+};
+
+/// Owns something that SDL made and `release` frees.
+template <class Object, auto release>
+using Owned = std::unique_ptr<Object, Releaser<release>>;
+
+/// SDL, running. Only the display is a must: throws when there is none.
+class Sdl {
+public:
+    Sdl();
+    ~Sdl();
+    Sdl(const Sdl&) = delete;
+    Sdl& operator=(const Sdl&) = delete;
+};
+
+/// Shuts standard error while it lives: the display and sound libraries print a page for each device they try in vain.
+class Hush {
+public:
+    Hush();
+    ~Hush();
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+
+private:
+    int standardError_;
+};
+
+} // namespace platform

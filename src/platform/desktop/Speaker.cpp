@@ -1,0 +1,57 @@
+#include "platform/desktop/Speaker.h"
+
+#include "platform/audio/Mixer.h"
+#include "platform/base/Trace.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+/// 23 ms: a tap is answered at once, and a busy machine still keeps up.
+constexpr Uint16 framesPerBuffer = 1024;
+
+void fill(void* mixer, Uint8* buffer, int bytes) {
+    static_cast<Mixer*>(mixer)->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+}
+
+} // namespace
+
+Speaker::Speaker(Mixer& mixer) : mixer_(mixer) {
+    open();
+}
+
+Speaker::~Speaker() {
+    close();
+}
+
+void Speaker::handle(const SDL_Event& event) {
+    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && event.adevice.which == device_) {
+        close();
+        open();
+    } else if (event.type == SDL_AUDIODEVICEADDED && !event.adevice.iscapture && device_ == 0) {
+        open();
+    }
+}
+
+void Speaker::open() {
+    const SDL_AudioSpec format{.freq = Mixer::sampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = framesPerBuffer,
+                               .callback = fill,
+                               .userdata = &mixer_};
+    mixer_.rejoin();
+    {
+        const Hush hush;
+        device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    }
+    if (device_ == 0) return trace(std::string("No sound: ") + SDL_GetError());
+    SDL_PauseAudioDevice(device_, SDL_FALSE);
+}
+
+void Speaker::close() {
+    if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
+}
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/desktop/Window.h"
+
+#include "platform/base/Trace.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr PixelSize preferredSize{1280, 720};
+constexpr PixelSize smallestSize{400, 300};
+
+SDL_Window* createWindow(bool fullScreen) {
+    SDL_Rect room{0, 0, preferredSize.width, preferredSize.height};
+    // Asking for the display's size too fills the screen where no window manager does it for us.
+    (fullScreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &room);
+    const int width = fullScreen ? room.w : std::min(preferredSize.width, room.w);
+    const int height = fullScreen ? room.h : std::min(preferredSize.height, room.h);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Glimmet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) throw Error(std::string("Cannot open a window: ") + SDL_GetError());
+    return window;
+}
+
+} // namespace
+
+Window::Window(bool fullScreen)
+    : window_(createWindow(fullScreen)), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    SDL_SetWindowMinimumSize(window_.get(), smallestSize.width, smallestSize.height);
+    if (!SDL_GetWindowSurface(window_.get())) throw Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+}
+
+void Window::show() {
+    SDL_ShowWindow(window_.get());
+}
+
+void Window::setFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::setHandCursor(bool hand) {
+    SDL_Cursor* cursor = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
+}
+
+PixelSize Window::size() const {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window_.get(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::displaySize() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) != 0) return size();
+    return {mode.w, mode.h};
+}
+
+Point Window::pointToStage(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return fractionToStage(static_cast<double>(x) / width, static_cast<double>(y) / height);
+}
+
+Point Window::fractionToStage(double x, double y) const {
+    const auto [width, height] = size();
+    return Viewport(width, height).toStage({x * width, y * height});
+}
+
+void Window::handle(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    const Uint8 what = event.window.event;
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)
+        renderer_.invalidate();
+}
+
+void Window::draw(const Node& stage) {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    SDL_Surface* canvas = screen ? canvasFor(*screen) : nullptr;
+    if (!canvas) return renderer_.invalidate();
+
+    Bitmap target(canvas->pixels, canvas->w, canvas->h, canvas->pitch);
+    std::vector<SDL_Rect> changed;
+    for (const PixelRect& rect : renderer_.draw(stage, target))
+        changed.push_back({rect.x, rect.y, rect.width, rect.height});
+    if (changed.empty()) return;
+    if (canvas != screen)
+        for (SDL_Rect rect : changed) SDL_BlitSurface(canvas, &rect, screen, &rect);
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+}
+
+SDL_Surface* Window::canvasFor(SDL_Surface& screen) {
+    if (screen.format->format == SDL_PIXELFORMAT_XRGB8888) return &screen;
+    if (!staging_ || staging_->w != screen.w || staging_->h != screen.h)
+        staging_.reset(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, SDL_PIXELFORMAT_XRGB8888));
+    return staging_.get();
+}
+
+} // namespace platform

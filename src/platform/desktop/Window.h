@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/desktop/Sdl.h"
+#include "platform/device/Device.h"
+#include "platform/graphics/Renderer.h"
+
+namespace platform {
+
+/// The app's one window, and what is drawn in it. It is hidden until `show`, so a launch that fails shows nothing.
+class Window {
+public:
+    explicit Window(bool fullScreen);
+
+    void show();
+    void setFullScreen(bool fullScreen);
+    void setHandCursor(bool hand);
+
+    /// In real pixels, of which a high-density screen has several to each of the desktop's points.
+    PixelSize size() const;
+    PixelSize displaySize() const;
+    /// Where on the stage a point of the window lies, given in the desktop's points or as fractions of its size.
+    Point pointToStage(int x, int y) const;
+    Point fractionToStage(double x, double y) const;
+
+    void handle(const SDL_Event& event);
+    /// Puts on the screen whatever has changed since the last time.
+    void draw(const Node& stage);
+
+private:
+    SDL_Surface* canvasFor(SDL_Surface& screen);
+
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    /// Stands between the renderer and a screen whose pixels are laid out in another way.
+    Owned<SDL_Surface, SDL_FreeSurface> staging_;
+    Renderer renderer_;
+};
+
+} // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/desktop/Desktop.h"
+#include "platform/base/Folders.h"
+#include "platform/base/Trace.h"
+#include "platform/device/Device.h"
+#include "platform/graphics/Gallery.h"
+#include "platform/stage/Leaves.h"
+#include "platform/stage/Library.h"
+#include "platform/stage/Runtime.h"
+#include "support/ScratchFolder.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+/// The real main loop on SDL's stand-ins for a display and a sound card, with a red square in the stage's middle.
+class DesktopTest : public testing::Test, public Listener {
+protected:
+    void open(const char* audioDriver) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audioDriver, 1);
+        setenv("SDL_DISKAUDIOFILE", (folder / "speaker").c_str(), 1);
+        setenv("SDL_DISKAUDIOFILEIN", (folder / "microphone").c_str(), 1);
+        desktop.emplace(false);
+        app.emplace(Runtime::Setup{library, gallery, desktop->device(), findAssetsFolder() + "/library/sounds"});
+        square = &stage().addChild(std::make_shared<Clip>());
+        square->addChild(std::make_shared<Shape>(Box{{390, 290, 20, 20}, 0xFF0000}));
+        stage().setFrameRate(50);
+    }
+
+    ~DesktopTest() override {
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) unsetenv(name);
+    }
+
+    void runUntil(const std::function<bool()>& done) {
+        stage().enterFrame.add(this, [&] {
+            EXPECT_LT(app->now(), 60000) << "It never happened";
+            if (done() || app->now() >= 60000) app->device().exit();
+        });
+        desktop->run(*app);
+    }
+
+    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    static SDL_Window* window() {
+        for (Uint32 id = 1; id < 1000; ++id)
+            if (SDL_Window* found = SDL_GetWindowFromID(id)) return found;
+        return nullptr;
+    }
+
+    static Colour pixelAt(int x, int y) {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window());
+        return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    }
+
+    template <class Event>
+    void note(Event& signal, const std::string& text) {
+        signal.add(this, [this, text] { notes += text + ' '; });
+    }
+
+    const TraceTap tap{[](const std::string& error) { ADD_FAILURE() << error; }};
+    support::ScratchFolder folder;
+    Library library;
+    Gallery gallery{""};
+    std::optional<Desktop> desktop;
+    std::optional<Runtime> app;
+    Clip* square = nullptr;
+    std::string notes;
+};
+
+TEST_F(DesktopTest, TouchKeysFocusAndClosingReachTheAppInOrder) {
+    open("dummy");
+    note(square->click, "click");
+    note(stage().pointerUp, "up");
+    note(stage().keyDown, "key");
+    note(app->device().deactivated, "away");
+    note(app->device().closing, "closing");
+    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERDOWN})
+        push({.tfinger = {.type = type, .fingerId = 4, .x = 0.5, .y = 0.5}});
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    push({.tfinger = {.type = SDL_FINGERUP, .fingerId = 4, .x = 0.5, .y = 0.5}});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_AC_BACK}}});
+    push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    push({.type = SDL_QUIT});
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    desktop->run(*app);
+    EXPECT_EQ(notes, "up click away up key closing ");
+}
+
+TEST_F(DesktopTest, AResizedWindowIsRedrawnAndThePointerFollowsItsNewScale) {
+    open("dummy");
+    note(square->click, "click");
+    int frames = 0;
+    runUntil([&] {
+        if (++frames != 2) return frames == 5;
+        SDL_SetWindowSize(window(), 1500, 300);
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 754, .y = 146}});
+        return false;
+    });
+    EXPECT_EQ(app->device().screenSize(), (PixelSize{1500, 300}));
+    EXPECT_LT(distance(stage().pointer(), {408, 292}), 0.001);
+    EXPECT_EQ(notes, "click ");
+    EXPECT_EQ(pixelAt(754, 146), 0xFF0000);
+    EXPECT_NE(pixelAt(756, 146), 0xFF0000);
+}
+
+TEST_F(DesktopTest, WithNoAudioDeviceASoundStillEndsByTheClock) {
+    open("none");
+    EXPECT_EQ(app->device().microphone(), nullptr);
+    const Sound sound = mixer().sound("Click");
+    double endedAt = 0;
+    mixer().play(sound).complete().add(this, [&] { endedAt = app->now(); });
+    runUntil([&] { return endedAt > 0; });
+    EXPECT_GE(endedAt, sound.length());
+}
+
+TEST_F(DesktopTest, SoundReachesTheSpeakerAndAgainAfterItIsUnplugged) {
+    open("disk");
+    mixer().play("Click", {.plays = 99999999});
+    int timesHeard = 0;
+    runUntil([&] {
+        if (folder.read("speaker").find_first_not_of('\0') == std::string::npos) return false;
+        // The old device goes on writing to the removed file, so only a new one can fill another.
+        std::filesystem::remove(folder / "speaker");
+        constexpr Uint32 firstOpenedDevice = 2;
+        push({.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = firstOpenedDevice}});
+        return ++timesHeard == 2;
+    });
+}
+
+TEST_F(DesktopTest, TheMicrophoneIsHeardOnceItIsListenedTo) {
+    std::vector<float> hum(11025 * 60);
+    for (std::size_t i = 0; i < hum.size(); ++i) hum[i] = 0.1F * std::sin(0.2F * static_cast<float>(i % 6283));
+    folder.write("microphone", std::string(reinterpret_cast<const char*>(hum.data()), hum.size() * sizeof(float)));
+    open("disk");
+    Microphone* microphone = app->device().microphone();
+    ASSERT_NE(microphone, nullptr);
+    microphone->settings.gain = 70;
+    note(microphone->sampleData, "batch");
+    runUntil([&] { return !notes.empty(); });
+    EXPECT_NEAR(microphone->activityLevel(), 40, 1);
+}
+
+} // namespace
+} // namespace platform
