@@ -54,6 +54,17 @@ TEST_F(Rendering, MasksTintsAndBarsShowInThePixels) {
     EXPECT_EQ(colourAt(100, 299), 0xCC0033);
 }
 
+TEST_F(Rendering, AClippedBackdropIsWholeAndTrueToScaleHoweverLittleOfItShows) {
+    constexpr Colour kerb = 0x8FCBF7;
+    Clip& tent = show("numeracy/circus#tent");
+    for (const Pose& pose :
+         {Pose{}.scaled(0.6), Pose{}.scaled(0.53), Pose{}.scaled(3.1), Pose{}.scaled(4).turned(40)}) {
+        // The kerb is drawn after the clipped crowd, and this spot is 8 units inside its edge.
+        tent.setPose(at(Point{400, 300} - pose.matrix().map(Point{400, 536})) + pose);
+        EXPECT_EQ(colourAt(400, 300), kerb) << pose.scaleX;
+    }
+}
+
 TEST_F(Rendering, TextIsMeasuredAndWrapped) {
     TextField field("big red bus", {.size = 40});
     const double oneLine = field.textHeight();

@@ -32,7 +32,12 @@ bool RecordedDrawing::contains(Point point) const {
 
 void RecordedDrawing::paint(Canvas& canvas) const {
     cairo_save(canvas);
-    cairo_scale(canvas, 1 / magnification, 1 / magnification);
+    // Cairo 1.16 rounds a plain scale to 256ths when it replays; the merest skew makes it use the exact matrix.
+    const cairo_matrix_t toLifeSize{1 / magnification, 1e-12, 0, 1 / magnification, 0, 0};
+    cairo_transform(canvas, &toLifeSize);
+    // Onto a surface that it knows to be blank it takes a short cut, which gives up at the first clipped shape that
+    // falls outside the surface.
+    cairo_surface_mark_dirty(cairo_get_target(canvas));
     cairo_set_source_surface(canvas, recording_.get(), 0, 0);
     cairo_paint(canvas);
     cairo_restore(canvas);

@@ -66,11 +66,18 @@ bool Art::isText() const {
     return std::holds_alternative<Text>(source_->what);
 }
 
-bool Art::isPlain() const {
+const PictureName* Art::picture() const {
+    return std::get_if<PictureName>(&source_->what);
+}
+
+const Symbol* Art::symbol() const {
     if (const auto* named = std::get_if<SymbolName>(&source_->what))
-        return runtime().library().art(named->name).isPlain();
-    const auto* symbol = std::get_if<Symbol>(&source_->what);
-    return !symbol || !symbol->hasClass();
+        return runtime().library().art(named->name).symbol();
+    return std::get_if<Symbol>(&source_->what);
+}
+
+bool Art::isPlain() const {
+    return !symbol() || !symbol()->hasClass();
 }
 
 Pose Placement::poseOn(int frame) const {

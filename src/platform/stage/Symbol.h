@@ -25,6 +25,9 @@ public:
     /// As `create`, but a picture or a box comes inside a clip of its own.
     std::shared_ptr<Clip> createClip() const;
     bool isText() const;
+    /// Null when it is something else.
+    const PictureName* picture() const;
+    const Symbol* symbol() const;
     /// Whether it is no more than drawing: it has no class of its own.
     bool isPlain() const;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "com/tools/Tools.h"
+
+#include <iterator>
+
+/// The activities' random draws, besides `Tools::rand` and `Tools::randBetween`.
+namespace com::games::draw {
+
+/// From 0 up to but not including `limit`.
+double real(double limit = 1);
+/// The whole number nearest to a real below `k`: 0 to `k`, the two ends half as likely as the others.
+int nearest(int k);
+/// 1 to `k`, equally likely.
+int ceiling(int k);
+bool coin();
+/// 0 to `count` - 1 in a random order.
+std::vector<int> permutation(int count);
+
+template <class List>
+auto oneOf(const List& list) {
+    return list[tools::Tools::rand(static_cast<int>(std::size(list)))];
+}
+
+/// Removes one at random and returns it.
+template <class T>
+T takeOne(std::vector<T>& list) {
+    const auto chosen = list.begin() + tools::Tools::rand(static_cast<int>(list.size()));
+    T taken = std::move(*chosen);
+    list.erase(chosen);
+    return taken;
+}
+
+} // namespace com::games::draw

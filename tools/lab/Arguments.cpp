@@ -1,0 +1,78 @@
+#include "lab/Arguments.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace lab {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Error;
+
+constexpr std::array valued{"--level", "--as", "--film", "--seed", "--seeds", "--ratio", "--store", "--frames"};
+constexpr const char* storeFile = "CorvaldineMobile.json";
+
+} // namespace
+
+Arguments::Arguments(std::span<const std::string> words) {
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const std::string& name = *word;
+        if (!name.starts_with("--"))
+            words_.push_back(name);
+        else if (name == "--bare")
+            options_[name];
+        else if (std::ranges::find(valued, name) == valued.end())
+            throw Error("There is no option " + name);
+        else if (++word == words.end())
+            throw Error(name + " needs a value");
+        else
+            options_[name] = *word;
+    }
+    if (!has("--store")) return;
+    storeFolder_ = fs::temp_directory_path() / "glimmet-lab-XXXXXX";
+    if (!mkdtemp(storeFolder_.data())) throw Error("Cannot make " + storeFolder_);
+    if (fs::exists(text("--store"))) fs::copy_file(text("--store"), fs::path(storeFolder_) / storeFile);
+}
+
+Arguments::~Arguments() {
+    if (storeFolder_.empty()) return;
+    std::error_code failure;
+    const fs::path saved = fs::path(storeFolder_) / storeFile;
+    if (fs::exists(saved, failure))
+        fs::copy_file(saved, text("--store"), fs::copy_options::overwrite_existing, failure);
+    if (failure) std::fprintf(stderr, "glimmet-lab: cannot write %s\n", text("--store").c_str());
+    fs::remove_all(storeFolder_, failure);
+}
+
+const std::string& Arguments::word(std::size_t index, std::string_view meaning) const {
+    if (index >= words_.size()) throw Error("Name " + std::string(meaning));
+    return words_[index];
+}
+
+std::string Arguments::text(const std::string& option, const std::string& otherwise) const {
+    return has(option) ? options_.at(option) : otherwise;
+}
+
+int Arguments::number(const std::string& option, int otherwise) const {
+    const std::string digits = text(option, std::to_string(otherwise));
+    int value = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (failure != std::errc{} || *end != '\0' || value < 0) throw Error(option + " needs a whole number");
+    return value;
+}
+
+int Arguments::level() const {
+    const int level = number("--level", 0);
+    if (level > 2) throw Error("--level is 0, 1 or 2");
+    return level;
+}
+
+players::Conditions Arguments::conditions() const {
+    const std::map<std::string, int> widths{{"4:3", 800}, {"16:9", 1067}, {"21:9", 1400}};
+    const auto width = widths.find(text("--ratio", "4:3"));
+    if (width == widths.end()) throw Error("--ratio is 4:3, 16:9 or 21:9");
+    return {static_cast<std::uint64_t>(number("--seed", 1)), {width->second, 600}, storeFolder_};
+}
+
+} // namespace lab

@@ -1,0 +1,47 @@
+#include "lab/Commands.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(const lab::Arguments&);
+    std::string_view help;
+};
+
+constexpr std::array commands{
+    Command{"list", lab::list, "\n      the activities' names"},
+    Command{"play", lab::play,
+            "NAME --level L --as right|wrong|idle|random [--film F.png]\n      one turn; the film is a contact sheet "
+            "of it"},
+    Command{"sweep", lab::sweep, "[NAME...] --seeds N\n      every level, played right, wrong and at random"},
+    Command{
+        "script", lab::script,
+        "[NAME --level L]\n      the app, or one turn, from lines on standard input: tap X Y, down X Y, move X Y, up,\n"
+        "      key escape, tilt X Y Z, turn X Y Z, noise N, wait FRAMES, shot F.png"},
+    Command{"sheet", lab::sheet,
+            "SYMBOL[.CHILD...] F.png [--bare]\n      every frame of a symbol or of a clip inside it, labelled unless "
+            "--bare"},
+};
+
+int usage() {
+    std::cerr << "usage: glimmet-lab COMMAND [--seed N] [--ratio 4:3|16:9|21:9] [--store FILE]\n";
+    for (const Command& command : commands) std::cerr << "  " << command.name << ' ' << command.help << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const auto command = words.empty() ? commands.end() : std::ranges::find(commands, words[0], &Command::name);
+    if (command == commands.end()) return usage();
+    try {
+        return command->run(lab::Arguments(std::span(words).subspan(1)));
+    } catch (const std::exception& error) {
+        std::cerr << "glimmet-lab: " << error.what() << '\n';
+        return 1;
+    }
+}
