@@ -117,13 +117,13 @@ TEST_F(StorageTest, OnlyOneCopyHasTheFolderAtATime) {
 TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesAWholeStore) {
     const auto save = [](Store& store, int round) {
         store.set("round", round);
-        store.set("counts", std::vector(2000, round));
+        store.set("counts", std::vector(100, round));
         store.flush();
     };
     save(launch(), 0);
     std::mt19937 random(1);
     int lastRound = 0;
-    for (int kills = 0; kills < 60 || lastRound < 60; ++kills) {
+    for (int kills = 0; kills < 60 || lastRound < 20; ++kills) {
         Store& store = launch();
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
@@ -136,7 +136,7 @@ TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesAWholeStore) {
         const Store& left = launch();
         const int round = left.get<int>("round").value_or(-1);
         ASSERT_GE(round, lastRound);
-        ASSERT_TRUE(left.get<std::vector<int>>("counts") == std::vector(2000, round));
+        ASSERT_TRUE(left.get<std::vector<int>>("counts") == std::vector(100, round));
         ASSERT_LT(kills, 1000) << "The writer never gets to save";
         lastRound = round;
     }

@@ -10,6 +10,7 @@ int play(const Arguments& arguments);
 int sweep(const Arguments& arguments);
 int script(const Arguments& arguments);
 int sheet(const Arguments& arguments);
+int open(const Arguments& arguments);
 
 /// Prints the errors that handlers have raised, and returns the exit status that they deserve.
 int report(players::Simulation& world);

@@ -24,6 +24,8 @@ constexpr std::array commands{
     Command{"sheet", lab::sheet,
             "SYMBOL[.CHILD...] F.png [--bare]\n      every frame of a symbol or of a clip inside it, labelled unless "
             "--bare"},
+    Command{"open", lab::open,
+            "NAME --level L\n      one turn in a window, to play by hand; the arrow keys stand in for tilt"},
 };
 
 int usage() {
