@@ -1,0 +1,105 @@
+#include "com/phonics/PhonicsAudio.h"
+#include "phonics/Classroom.h"
+
+namespace {
+
+using namespace com::phonics;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PhonicsAudioTest : public support::Classroom {
+protected:
+    PhonicsAudioTest() {
+        audio.setCallback([this] { ++ends; });
+    }
+
+    std::vector<std::string> heard() const {
+        std::vector<std::string> names;
+        for (const auto& sound : world.heard()) names.push_back(sound.name());
+        return names;
+    }
+
+    PhonicsAudio audio{app};
+    int ends = 0;
+};
+
+TEST_F(PhonicsAudioTest, APlayDuringTheLoadSoundsOnceAndReportsItsEnd) {
+    audio.loadWord("cat", PhonicsAudio::NARRATOR);
+    audio.play();
+    audio.play();
+    world.step();
+    EXPECT_TRUE(audio.soundStarted);
+    world.step(30);
+    EXPECT_FALSE(audio.soundStarted);
+    EXPECT_EQ(ends, 1);
+
+    audio.loadCaption("The cat is in bed.");
+    world.step();
+    EXPECT_THAT(heard(), ElementsAre("narrator_cat"));
+    audio.play();
+    world.step(40);
+    EXPECT_THAT(heard(), ElementsAre("narrator_cat", "thecatisinbed"));
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(PhonicsAudioTest, TheMouthFollowsTheWordUntilItIsStopped) {
+    audio.loadWord("moon", PhonicsAudio::MONSTER, true, true);
+    std::vector<std::string> units;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.step();
+        if (const auto unit = audio.getLipSyncFrame(); unit && (units.empty() || units.back() != unit))
+            units.push_back(*unit);
+    }
+    EXPECT_THAT(units, ElementsAre("m", "oo_long", "n"));
+
+    audio.loadWord("cat", PhonicsAudio::MONSTER, false, true);
+    world.step(7);
+    EXPECT_EQ(audio.getLipSyncFrame(), "m");
+    audio.stop();
+    EXPECT_EQ(audio.getLipSyncFrame(), std::nullopt);
+    EXPECT_FALSE(audio.soundStarted);
+    world.step(30);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(LipSyncTest, UnitsShareTheTimeBetweenTheMargins) {
+    const struct {
+        int position, length, count;
+        std::optional<int> unit;
+    } cases[] = {{499, 2000, 4, {}},  {500, 2000, 4, 0},  {750, 2000, 4, 1}, {1499, 2000, 4, 3},
+                 {1500, 2000, 4, {}}, {283, 800, 3, 0},   {284, 800, 3, 1},  {749, 800, 3, 2},
+                 {750, 800, 3, {}},   {500, 1000, 3, {}}, {400, 800, 0, {}}};
+    for (const auto& each : cases)
+        EXPECT_EQ(spokenUnit(each.position, each.length, each.count), each.unit) << each.position;
+}
+
+TEST_F(PhonicsAudioTest, AMissingFileIsTracedAndSilent) {
+    std::vector<std::string> lines;
+    const platform::TraceTap tap([](const std::string& error) { ADD_FAILURE() << error; },
+                                 [&](const std::string& line) { lines.push_back(line); });
+    int failures = 0;
+    audio.loadFailed.add(this, [&] { ++failures; });
+    audio.loadWord("cat", PhonicsAudio::NARRATOR);
+    world.step();
+    audio.loadWord("Zog", PhonicsAudio::NARRATOR, false, true);
+    world.step();
+    audio.play();
+    world.step(30);
+    EXPECT_THAT(lines, ElementsAre("Phonics Audio Error: ../../audio/narrator_Zog.mp3"));
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(audio.soundStarted);
+}
+
+TEST_F(PhonicsAudioTest, ALoadStaysSilentAfterEitherKill) {
+    audio.loadWord("cat", PhonicsAudio::NARRATOR, false, true);
+    audio.handleMessage("kill");
+    world.step();
+    audio.loadWord("dog", PhonicsAudio::NARRATOR, false, true);
+    app.kill();
+    world.step();
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
+} // namespace
