@@ -11,6 +11,7 @@ int sweep(const Arguments& arguments);
 int script(const Arguments& arguments);
 int sheet(const Arguments& arguments);
 int open(const Arguments& arguments);
+int soak(const Arguments& arguments);
 
 /// Prints the errors that handlers have raised, and returns the exit status that they deserve.
 int report(players::Simulation& world);

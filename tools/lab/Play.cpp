@@ -2,6 +2,7 @@
 
 #include "art/Catalogue.h"
 #include "lab/ContactSheet.h"
+#include "players/Soak.h"
 #include "players/Sweep.h"
 
 #include <algorithm>
@@ -91,6 +92,12 @@ int sweep(const Arguments& arguments) {
         if (!faults.empty()) status = 1;
     }
     return status;
+}
+
+int soak(const Arguments& arguments) {
+    const auto [launches, runs, turns] = players::soak(arguments.number("--frames", 20000), arguments.conditions());
+    std::cout << "launches=" << launches << " runs=" << runs << " turns=" << turns << '\n';
+    return 0;
 }
 
 } // namespace lab

@@ -26,6 +26,7 @@ constexpr std::array commands{
             "--bare"},
     Command{"open", lab::open,
             "NAME --level L\n      one turn in a window, to play by hand; the arrow keys stand in for tilt"},
+    Command{"soak", lab::soak, "--frames N\n      a child mashing the whole app; fails on an error or a dead end"},
 };
 
 int usage() {

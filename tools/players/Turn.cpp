@@ -1,13 +1,16 @@
 #include "players/Turn.h"
 
-#include "com/hub/Levels.h"
+#include <utility>
 
 namespace players {
 namespace {
 
-com::hub::LevelEntry rowOf(const std::string& name) {
-    const auto* row = com::hub::findLevel(name);
-    return row ? *row : com::hub::LevelEntry{};
+using namespace com::hub;
+
+/// An activity without a row has no countdown.
+LevelEntry rowOf(const std::string& name) {
+    const LevelEntry* row = findLevel(name);
+    return row ? *row : LevelEntry{.gameName = name};
 }
 
 } // namespace
@@ -18,11 +21,18 @@ std::string_view nameOf(Outcome outcome) {
 }
 
 Turn::Turn(const std::string& name, int level, const Conditions& conditions)
-    : world_(conditions), name_(name), countdown_(com::hub::countdownFrames(rowOf(name), level, 0, false)) {
+    : world_(conditions), name_(name), area_(stage().addChild(create("PlayArea"))),
+      display_(area_, com::app::ScreenGeometry(1.0 * conditions.screen.width / conditions.screen.height)) {
+    display_.setPlayForm(true);
+    display_.showRepeatControl();
+    display_.showScores(0, 0, 0);
+    area_.child("menuControls.backButton").select.add(this, &Turn::openQuitPanel);
+    stage().keyDown.add(this, [this](KeyEvent& event) {
+        if (event.key == Key::Escape || event.key == Key::Back) openQuitPanel();
+    });
     stage().enterFrame.add(this, &Turn::update);
-    activity_ = create<com::games::Activity>(name);
-    stage().addChild(activity_);
-    activity_->triggerGame("INIT", level);
+    const LevelEntry row = rowOf(name_);
+    turn_.emplace(display_, TurnPlan{row, level, countdownFrames(row, level, 0, false)});
 }
 
 void Turn::step() {
@@ -30,36 +40,31 @@ void Turn::step() {
     stepped.emit();
 }
 
-void Turn::repeat() {
-    try {
-        activity_->getInterface().repeatAudio();
-    } catch (const Error&) {
-        // It speaks for itself, or has been killed.
-    }
-    activity_->triggerGame("REPEATAUDIO");
-}
-
 void Turn::update() {
     if (outcome_ != Outcome::None) return;
-    const auto row = rowOf(name_);
-    const auto& app = activity_->getInterface();
-    if (++frames_ == coverFrames) activity_->triggerGame("START");
-    if (row.pausable) activity_->pauseGame(!started());
-    if (!started()) return;
-    if (app.playingGame != app.undecided) return end(app.playingGame == app.right ? Outcome::Right : Outcome::Wrong);
-
-    if (countdown_ == 0 || app.endTimer || activity_->initialOrientation() > 0 || !activity_->getTimerEnabled()) return;
-    activity_->setCurTime(--countdown_);
-    if (countdown_ > 0) return;
-    if (name_ == "Balancing") return activity_->winGame();
-    end(Outcome::TimeOut);
+    ++frames_;
+    if (turn_->takePraise()) responses_.playPraise();
+    if (turn_->live() && turn_->over()) return end();
+    if (frames_ == coverFrames) turn_->start();
+    turn_->update(quitPanel_ != nullptr);
+    display_.slide(true, started());
 }
 
-void Turn::end(Outcome outcome) {
-    outcome_ = outcome;
-    if (auto* sounds = activity_->soundManager()) sounds->kill();
-    activity_->kill();
+void Turn::end() {
+    outcome_ = turn_->timedOut() ? Outcome::TimeOut : turn_->won() ? Outcome::Right : Outcome::Wrong;
+    turn_->stop();
     mixer().stopAll();
+}
+
+void Turn::openQuitPanel() {
+    if (quitPanel_) return;
+    quitPanel_ = &area_.addChild(create("QuitPanel"));
+    for (const char* button : {"yesButton", "noButton"})
+        quitPanel_->child(button).select.add(this, &Turn::closeQuitPanel);
+}
+
+void Turn::closeQuitPanel() {
+    std::exchange(quitPanel_, nullptr)->removeFromParent();
 }
 
 } // namespace players

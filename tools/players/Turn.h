@@ -1,6 +1,8 @@
 #pragma once
 
-#include "com/games/Activity.h"
+#include "com/hub/Covers.h"
+#include "com/hub/Responses.h"
+#include "com/hub/Turn.h"
 #include "players/Simulation.h"
 
 namespace players {
@@ -9,13 +11,14 @@ enum class Outcome { None, Right, Wrong, TimeOut };
 
 std::string_view nameOf(Outcome outcome);
 
-/// One turn of one activity in a simulation, under the countdown of a run's first turn.
+/// One turn of one activity in a simulation, under the hub's display and the countdown of a run's first turn. It has
+/// no music and no balloon, and its cover is unseen. Back or Escape holds play behind the quit panel.
 class Turn : public Listener {
 public:
     Turn(const std::string& name, int level, const Conditions& conditions);
 
     Simulation& world() { return world_; }
-    com::games::Activity& activity() { return *activity_; }
+    com::games::Activity& activity() { return turn_->activity(); }
     /// The cover has come off.
     bool started() const { return frames_ >= coverFrames; }
     Outcome outcome() const { return outcome_; }
@@ -24,18 +27,23 @@ public:
     void step();
     Signal<> stepped;
     /// What the hub's repeat button does.
-    void repeat();
+    void repeat() { turn_->repeatAudio(); }
 
 private:
-    static constexpr int coverFrames = 8;
+    static constexpr int coverFrames = com::hub::Covers::frames;
 
     void update();
-    void end(Outcome outcome);
+    void end();
+    void openQuitPanel();
+    void closeQuitPanel();
 
     Simulation world_;
     std::string name_;
-    std::shared_ptr<com::games::Activity> activity_;
-    int countdown_ = 0;
+    Clip& area_;
+    com::hub::PlayDisplay display_;
+    com::hub::Responses responses_;
+    std::optional<com::hub::Turn> turn_;
+    Clip* quitPanel_ = nullptr;
     int frames_ = 0;
     Outcome outcome_ = Outcome::None;
 };

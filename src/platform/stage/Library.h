@@ -13,6 +13,8 @@ public:
 
     /// Throws when the name is taken.
     void define(const std::string& name, Plan plan);
+    /// Takes the place of any symbol of that name. Only before clips are made from this library.
+    void redefine(const std::string& name, Plan plan) { entries_.insert_or_assign(name, Entry{std::move(plan)}); }
     bool has(std::string_view name) const { return entries_.contains(name); }
     std::vector<std::string> names() const;
     /// Throws when there is no such symbol.

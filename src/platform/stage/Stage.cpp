@@ -98,6 +98,12 @@ void Stage::pressKey(Key key) {
     settle();
 }
 
+void Stage::releaseKey(Key key) {
+    KeyEvent event{key};
+    keyUp.emit(event);
+    settle();
+}
+
 void Stage::hover(Clip* target) {
     Clip* before = hovered_.get();
     if (before == target) return;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-enum class Key { Escape, Back };
+enum class Key { Escape, Back, Enter, L };
 
 struct KeyEvent {
     Key key;
@@ -20,7 +20,7 @@ public:
     ~Stage() override;
 
     Signal<> enterFrame;
-    Signal<KeyEvent&> keyDown;
+    Signal<KeyEvent&> keyDown, keyUp;
 
     double frameRate() const { return frameRate_; }
     void setFrameRate(double perSecond) { frameRate_ = perSecond; }
@@ -38,6 +38,7 @@ public:
     /// Ends a press without choosing anything: the release goes to the stage alone.
     void cancelPress();
     void pressKey(Key key);
+    void releaseKey(Key key);
 
     /// The clip that a press here would go to: the stage itself where nothing else takes it.
     Clip& targetAt(Point position);

@@ -1,0 +1,8 @@
+# What a publisher fills in, as in -DGLIMMET_LINK_SCHOOLS=https://example.org/schools.
+foreach(link TWITTER FACEBOOK YOUTUBE APPS ITUNES FAMILIES SCHOOLS NURSERIES CONTACT)
+  set(GLIMMET_LINK_${link} "" CACHE STRING "The web address that this link opens")
+endforeach()
+set(GLIMMET_STORE_IDENTIFIER "" CACHE STRING "The app's identifier in the store, for the rating prompt")
+set(GLIMMET_NOTICE "Glimmet ${PROJECT_VERSION}" CACHE STRING "The notice line of the about screen")
+
+configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY)

@@ -1,0 +1,102 @@
+// What comes up over an activity: the quit and game-over panels, the bonus balloon and the orientation prompts.
+#include "art/Catalogue.h"
+#include "art/cast/Cast.h"
+#include "art/hub/Screens.h"
+#include "art/things/Effects.h"
+#include "com/hub/GameOverPanel.h"
+
+namespace art::hub {
+namespace {
+
+using namespace colour;
+
+Symbol hangingSign() {
+    const Art board = Symbol().place("hub/game-over#sign").place(text("Well played!", heading(60)), at(0, 20));
+    return Symbol().stopAt(1).stopAt(22).place(board, from(2), arrive(2, 9, {0, -300}, Ease::Bounce), wiggle(9, 21, 2));
+}
+
+/// The cat hops on with her placard.
+Symbol placardBearer() {
+    const Art bearer = Symbol().place(swaying("hub/game-over#placard", 4), at(86, -96)).place(cast::cat(Act::Wave));
+    return Symbol().stopAt(1).label(2, "cat").stopAt(16).place(bearer, from(2), arrive(2, 12, {680, 0}, Ease::Linear),
+                                                               hop(2, 12, 60, 2), squash(12, 0.15));
+}
+
+Symbol kitten() {
+    const Art young = cast::cat(Act::Idle, {.eyes = Eyes::Happy, .mouth = Mouth::Open, .shadow = false});
+    return Symbol()
+        .stopAt(1)
+        .stopAt(22)
+        .place("cast/shadow", Pose{}.scaled(1.2))
+        .place(young, at(0, -34).scaled(0.62), from(2), keys({{2, at(0, 20).scaled(0.5)}, {6, {}, Ease::Overshoot}}))
+        .place("hub/game-over#basket")
+        .place(effects::hearts(), at(0, -170), from(5));
+}
+
+/// Rises past its place, swaying, and comes round again, so that it never hides an answer for long.
+Symbol floatingItem() {
+    constexpr int flight = 144;
+    const Art balloon =
+        Symbol()
+            .place("hub/bonus#balloon")
+            .child("item", choices({"hub/bonus#life", "hub/bonus#sticker", "hub/bonus#star", "hub/bonus#game"}),
+                   at(0, 44));
+    const Move weave = [](int frame) { return at(22 * wave(frame, 48), 0); };
+    return Symbol().lastFrame(flight).child("balloon", balloon, at(0, 400), slide(1, flight, {0, -790}, Ease::Linear),
+                                            weave);
+}
+
+Symbol prompt(const char* words, const Move& tip, double arrowTurn) {
+    return Symbol()
+        .place("hub/orientation#card")
+        .place(looping(30, "hub/orientation#tablet", tip), at(-22, -30))
+        .place(bobbing(Symbol().place("hub/orientation#arrow", Pose{}.turned(arrowTurn)), 8, 12), at(158, -34))
+        .place(text(words, heading(34)), at(0, 148));
+}
+
+/// Frame 1 asks for the device to be laid flat, frame 2 for it to be held upright.
+Symbol orientation() {
+    constexpr Pose flat = at(0, 56).stretched(1.08, 0.28);
+    return Symbol()
+        .stopAt(1)
+        .place(shade())
+        .place(prompt("Lay it flat", keys({{4, {}}, {14, flat}}), 180), at(400, 296), on(1))
+        .place(prompt("Hold it up", keys({{4, flat}, {14, {}}}), 0), at(400, 296), on(2));
+}
+
+Symbol portraitBlocker() {
+    return Symbol()
+        .place(box({0, 0, 1800, 1600}, ink))
+        .place(looping(30, "hub/orientation#tablet", keys({{4, Pose{}.turned(-90)}, {16, {}}})),
+               at(900, 770).scaled(1.4))
+        .place(text("Turn it round", {.size = 48, .colour = paper, .bold = true}), at(900, 1040));
+}
+
+const Entry balloonEntry("FloatingItem", floatingItem);
+const Entry orientationEntry("Orientation", orientation);
+const Entry blockerEntry("PortraitBlocker", portraitBlocker);
+
+} // namespace
+
+Symbol quitPanel() {
+    return Symbol()
+        .place(shade())
+        .place("hub/quit#card", at(400, 290))
+        .place(text("Stop playing?", heading(42)), at(400, 164))
+        .place(looping(12, "hub/quit#arrow", Move([](int frame) { return at(6 * wave(frame, 12), 0); })), at(396, 290))
+        .place(cast::dog(Act::Wave), at(520, 360).scaled(0.7))
+        .child("yesButton", roundButton(green, "controls/controls#tick"), at(316, 422).scaled(1.25))
+        .child("noButton", roundButton(red, "controls/controls#cross"), at(484, 422).scaled(1.25));
+}
+
+Symbol gameOverPanel() {
+    return Symbol::of<com::hub::GameOverPanel>()
+        .place("hub/game-over#evening")
+        .place(cast::dog(Act::Dance), at(170, 500).scaled(0.9))
+        .child("sign_mc", hangingSign(), at(400, 170))
+        .child("sign_mc2", placardBearer(), at(610, 500).scaled(0.9))
+        .child("littlePuss", kitten(), at(400, 492))
+        .child("backToMenu", Symbol().place("hub/game-over#home-button"), at(400, 608));
+}
+
+} // namespace art::hub

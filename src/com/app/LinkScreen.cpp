@@ -1,0 +1,74 @@
+#include "com/app/LinkScreen.h"
+
+#include "BuildSettings.h"
+#include "com/app/Buttons.h"
+#include "com/app/ParentalGate.h"
+#include "platform/device/Device.h"
+
+#include <algorithm>
+
+namespace com::app {
+namespace {
+
+struct Link {
+    std::string_view button;
+    std::string_view address;
+};
+
+// Which of these a device offers is up to the two frames of `linksType`.
+constexpr Link links[] = {
+    {"twitterButton", settings::TWITTER}, {"facebookButton", settings::FACEBOOK},
+    {"youtubeButton", settings::YOUTUBE}, {"appsButton", settings::APPS},
+    {"appsButton2", settings::ITUNES},    {"familiesButton", settings::FAMILIES},
+    {"schoolsButton", settings::SCHOOLS}, {"nurseriesButton", settings::NURSERIES},
+};
+
+} // namespace
+
+LinkScreen::LinkScreen(const Symbol& symbol) : BaseScreen(symbol) {
+    stop();
+}
+
+void LinkScreen::initScreen(const ScreenGeometry& screen, bool ios) {
+    wide_ = screen.getWidescreen();
+    ios_ = ios;
+    showPage(gateFrame);
+    auto& gate = child<ParentalGate>("gate");
+    gate.passed.add(this, &LinkScreen::showLinks);
+    gate.ask();
+
+    Clip& popupControls = child("popupControls");
+    screen.layOut(popupControls);
+    popupControls.setX(screen.getStageBorder(Edge::LEFT));
+    wireButton(popupControls, "closeButton", this, &LinkScreen::sendCancel);
+}
+
+void LinkScreen::showLinks() {
+    clearGate();
+    showPage(linksFrame);
+    Clip& page = child("linksType");
+    page.gotoAndStop(ios_ ? 2 : 1);
+    for (const Link& link : links)
+        if (page.find(link.button)) wireButton(page, link.button, this, &LinkScreen::openLink);
+}
+
+void LinkScreen::openLink(Clip& button) {
+    const Link& link = *std::ranges::find(links, button.name(), &Link::button);
+    if (link.address.empty())
+        trace("No address is set for " + button.name());
+    else
+        runtime().device().openLink(link.address);
+}
+
+void LinkScreen::clearGate() {
+    if (auto* gate = find<ParentalGate>("gate")) gate->cleanUp();
+}
+
+void LinkScreen::cleanUp() {
+    retireButton(*this, "popupControls.closeButton");
+    clearGate();
+    if (const Clip* page = find("linksType"))
+        for (const Link& link : links) retireButton(*page, link.button);
+}
+
+} // namespace com::app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "com/Platform.h"
+
+namespace com::app {
+
+/// A multiplication on a keypad, which keeps small children from the links.
+class ParentalGate : public Clip {
+public:
+    using Clip::Clip;
+
+    /// Wires the keys and chooses a question.
+    void ask();
+    void cleanUp();
+
+    Signal<> passed;
+
+private:
+    void typeDigit(Clip& key);
+    void backspace();
+    void enter();
+    void showAnswer(std::string typed);
+    void updateKey(std::string_view name, bool active);
+    void watchWrong();
+    const std::string& answer() const { return child<TextField>("answer").text(); }
+
+    int answerNum_ = 0;
+};
+
+} // namespace com::app
