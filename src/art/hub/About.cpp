@@ -20,8 +20,8 @@ constexpr Pose card(int index) {
 Symbol explained(Colour ground, const char* firstLine, const char* secondLine) {
     return Symbol()
         .place(picture("hub/about#card", ground))
-        .place(text(firstLine, heading(22)), at(0, 104))
-        .place(text(secondLine, caption(22)), at(0, 136));
+        .place(text(firstLine, heading(20)), at(0, 104))
+        .place(text(secondLine, caption(20)), at(0, 133));
 }
 
 Symbol numberTile(int number, Colour colour) {

@@ -183,7 +183,9 @@ Symbol clouds() {
     Symbol cover = backedWith(0xCDEEFC);
     tile(4, 4, true, [&](const Cell& cell) {
         const double way = cell.centre.x < middle.x + (cell.row == 1 ? 1 : -1) ? -1 : 1;
-        cover.place("hub/covers/clouds#cloud", loosely(cell).moved(0, 50).stretched(cell.index % 2 == 0 ? 1 : -1, 1),
+        constexpr Colour tones[] = {0xDCE8FA, white, 0xEDE6FB};
+        cover.place(picture("hub/covers/clouds#cloud", tones[cell.index % 3]),
+                    loosely(cell).moved(0, 90).stretched(cell.index % 2 == 0 ? 1 : -1, 1),
                     arrive(1, closed, {way * 940, 0}));
     });
     return cover;

@@ -17,7 +17,7 @@ Symbol hangingSign() {
 
 /// The cat hops on with her placard.
 Symbol placardBearer() {
-    const Art bearer = Symbol().place(swaying("hub/game-over#placard", 4), at(86, -96)).place(cast::cat(Act::Wave));
+    const Art bearer = Symbol().place(swaying("hub/game-over#placard", 4), at(94, -84)).place(cast::cat(Act::Wave));
     return Symbol().stopAt(1).label(2, "cat").stopAt(16).place(bearer, from(2), arrive(2, 12, {680, 0}, Ease::Linear),
                                                                hop(2, 12, 60, 2), squash(12, 0.15));
 }
@@ -28,9 +28,9 @@ Symbol kitten() {
         .stopAt(1)
         .stopAt(22)
         .place("cast/shadow", Pose{}.scaled(1.2))
-        .place(young, at(0, -34).scaled(0.62), from(2), keys({{2, at(0, 20).scaled(0.5)}, {6, {}, Ease::Overshoot}}))
+        .place(young, at(0, -44).scaled(0.68), from(2), keys({{2, at(0, 20).scaled(0.5)}, {6, {}, Ease::Overshoot}}))
         .place("hub/game-over#basket")
-        .place(effects::hearts(), at(0, -170), from(5));
+        .place(effects::hearts(), at(0, -180), from(5));
 }
 
 /// Rises past its place, swaying, and comes round again, so that it never hides an answer for long.
@@ -92,10 +92,10 @@ Symbol quitPanel() {
 Symbol gameOverPanel() {
     return Symbol::of<com::hub::GameOverPanel>()
         .place("hub/game-over#evening")
-        .place(cast::dog(Act::Dance), at(170, 500).scaled(0.9))
-        .child("sign_mc", hangingSign(), at(400, 170))
-        .child("sign_mc2", placardBearer(), at(610, 500).scaled(0.9))
-        .child("littlePuss", kitten(), at(400, 492))
+        .place(cast::dog(Act::Dance), at(186, 526).scaled(0.86))
+        .child("sign_mc", hangingSign(), at(400, 162))
+        .child("sign_mc2", placardBearer(), at(610, 526).scaled(0.86))
+        .child("littlePuss", kitten(), at(400, 500))
         .child("backToMenu", Symbol().place("hub/game-over#home-button"), at(400, 608));
 }
 

@@ -18,8 +18,8 @@ struct TitleLetter {
 };
 
 constexpr TitleLetter titleLetters[] = {{"hub/title#g", -258}, {"hub/title#l", -160},      {"hub/title#i", -103},
-                                        {"hub/title#m", -8},   {"hub/title#m", 128, blue}, {"hub/title#e", 250},
-                                        {"hub/title#t", 330}};
+                                        {"hub/title#m", -8},   {"hub/title#m", 128, blue}, {"hub/title#e", 252},
+                                        {"hub/title#t", 340}};
 
 using Figure = std::function<Art(Act, const cast::Acting&)>;
 
@@ -57,8 +57,8 @@ Figure worm(Colour colour) {
 /// Back to front.
 std::vector<Character> characters() {
     return {
-        {Who::Bird, bird(blue), at(66, 300).scaled(0.8), Act::Cheer, "Tweet"},
-        {Who::Bird, bird(red), at(738, 280).scaled(0.75).flipped(), Act::Dizzy, "Tweet"},
+        {Who::Bird, bird(blue), at(62, 316).scaled(0.8), Act::Cheer, "Tweet"},
+        {Who::Bird, bird(red), at(742, 312).scaled(0.75).flipped(), Act::Dizzy, "Tweet"},
         {Who::Townsman, townsman(7), at(150, 400).scaled(0.8), Act::Wave, "Giggle"},
         {Who::Townsman, townsman(10), at(660, 404).scaled(0.8), Act::Dance, "Toot"},
         {Who::MrsMonster, monster(pink, Kin::Mrs), at(288, 436).scaled(0.72), Act::Dance, "Giggle"},
@@ -94,10 +94,11 @@ Symbol reacting(const Character& character) {
     return Symbol()
         .stopAt(1)
         .place(hitArea({-44, -height, 88, height}))
+        .place(effects::sparkles(50 + height / 2), at(0, -height * 0.7), during(2, 11))
         .place(character.figure(Act::Idle, {.ownEyes = glancingEyes(character.who, Eyes::Open)}), on(1))
         .place(character.figure(character.reaction, {.ownEyes = glancingEyes(character.who, delight)}),
                during(2, reactionLength))
-        .place(effects::sparkles(70), at(0, -height * 0.7), during(2, 11))
+
         .sound(2, character.sound, 0.5);
 }
 
@@ -105,11 +106,11 @@ Symbol splash() {
     Symbol scene;
     scene.lastFrame(splashLength)
         .place("hub/meadow")
-        .place(drifting("things/scenery#cloud", 24), at(-130, 150))
+        .place(drifting("things/scenery#cloud", 24), at(-40, 160).scaled(0.8))
         .place(drifting("things/scenery#cloud-long", 30, 300), at(960, 170))
-        .place(swaying("things/scenery#sun", 6, 48), at(-20, 60).scaled(0.7))
-        .place(title(true), at(382, 222).scaled(0.92), during(2, splashLength - 1), decor)
-        .place(title(), at(382, 222).scaled(0.92), on(splashLength), decor)
+        .place(swaying("things/scenery#sun", 6, 48), at(-200, 130).scaled(0.8))
+        .place(title(true), at(378, 222).scaled(0.92), during(2, splashLength - 1), decor)
+        .place(title(), at(378, 222).scaled(0.92), on(splashLength), decor)
         .sound(starLands, "TaDa", 0.6);
     int number = 0;
     for (const Character& character : characters()) {
@@ -161,7 +162,7 @@ Symbol title(bool entrance) {
 void placeSplash(Symbol& root) {
     // What lies under the splash is the launch image.
     root.place("hub/meadow", on(splashFrame))
-        .child("appTitle", title(), at(382, 330).scaled(0.92), on(splashFrame))
+        .child("appTitle", title(), at(378, 330).scaled(0.92), on(splashFrame))
         .child("splash", splash(), on(splashFrame))
         .child("splashControls1", leftControls(), at(0, designArea.height), on(splashFrame))
         .child("splashControls2", rightControls(), at(designArea.width, designArea.height), on(splashFrame));
