@@ -131,9 +131,11 @@ Symbol pencils() {
 }
 
 Symbol sunburst() {
-    return Symbol().place(box(coveredArea, orange), on(closed)).repeat(16, [](Symbol& cover, int i) {
-        cover.place(picture("hub/covers/sunburst#ray", i % 2 == 0 ? 0xFFB27A : orange),
-                    at(middle).turned(22.5 * i - 90), from(2 + i * (closed - 1) / 16));
+    return Symbol().repeat(4, [](Symbol& cover, int i) {
+        constexpr Point corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        const auto [across, down] = corners[i];
+        cover.place("hub/covers/sunburst#quarter", at(middle).stretched(across, down),
+                    arrive(1 + i, closed - 3 + i, {710 * across, 310 * down}, Ease::InOut));
     });
 }
 
