@@ -43,7 +43,9 @@ int open(const Arguments& arguments) {
     SimulatedDevice& device = turn.world().device();
     Desktop desktop(false);
     Hands hands;
-    stage().keyDown.add(&turn, [&] { device.exit(); });
+    stage().keyDown.add(&turn, [&](const KeyEvent& event) {
+        if (event.key == Key::Escape) device.exit();
+    });
     stage().enterFrame.add(&turn, [&] {
         if (turn.outcome() != Outcome::None) return device.exit();
         hands.hold(turn.activity().initialOrientation(), desktop.arrowKeys(), device);

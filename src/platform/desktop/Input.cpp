@@ -44,6 +44,8 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN: return Key::Enter;
+    case SDLK_l: return Key::L;
     default: return std::nullopt;
     }
 }
@@ -52,6 +54,7 @@ void deliverKey(const SDL_KeyboardEvent& event, Stage& stage) {
     // A held Escape would otherwise run back through every screen and out of the app.
     const auto key = keyOf(event);
     if (!key || event.repeat) return;
+    if (event.type == SDL_KEYUP) return stage.releaseKey(*key);
     trace(std::string("Key ") + SDL_GetKeyName(event.keysym.sym));
     stage.pressKey(*key);
 }
@@ -66,7 +69,8 @@ void deliverInput(const SDL_Event& event, const Window& window, Stage& stage) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return deliverTouch(event.tfinger, window, stage);
-    case SDL_KEYDOWN: return deliverKey(event.key, stage);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return deliverKey(event.key, stage);
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.cancelPress();
         return;
