@@ -1,0 +1,83 @@
+#include "com/games/numeracy/NUM_BalloonTree.h"
+#include "support/TurnTest.h"
+
+#include <algorithm>
+#include <set>
+
+namespace com::games {
+namespace {
+
+class BalloonTree : public support::TurnTest {
+protected:
+    /// The slots in play, by their numbers from the smallest up.
+    std::vector<int> start(int level, std::uint64_t seed = 1) {
+        begin("BalloonTree", level, seed);
+        child().waitForStart();
+        std::vector<int> slots;
+        for (int slot = 0; slot < NUM_BalloonTree::slotCount; ++slot)
+            if (balloon(slot).visible()) slots.push_back(slot);
+        std::ranges::sort(slots, {}, [&](int slot) { return players::numberIn(balloon(slot)); });
+        return slots;
+    }
+    Clip& balloon(int slot) { return scene().child(numbered("balloon", slot)); }
+    void tap(const char* stem, int slot) {
+        turn().world().tap(*players::touchPoint(scene().child(numbered(stem, slot))));
+    }
+    bool burst(int slot) {
+        return balloon(slot).child("balloon.balloon").currentFrame() == NUM_BalloonTree::burstBalloon;
+    }
+    void runJumperTo(int frame) {
+        child().waitUntil([&] { return scene().child("jumper").currentFrame() == frame; });
+    }
+};
+
+TEST_F(BalloonTree, EachLevelDrawsJustItsRuns) {
+    using Runs = std::set<std::pair<int, int>>;
+    const Runs runs[] = {
+        {{2, 4}, {3, 5}}, {{4, 8}, {5, 9}}, {{11, 15}, {12, 16}, {13, 17}, {14, 18}, {15, 19}, {16, 20}}};
+    const players::Simulation chance;
+    for (int level : {EASY, MEDIUM, HARD}) {
+        Runs drawn;
+        for (int i = 0; i < 200; ++i) {
+            const auto [lowest, highest] = std::ranges::minmax(NUM_BalloonTree::drawValues(level));
+            drawn.emplace(lowest, highest);
+        }
+        EXPECT_EQ(drawn, runs[level]);
+    }
+}
+
+TEST_F(BalloonTree, TapsAreIgnoredInMidJumpAndOnABurstBalloon) {
+    const auto slots = start(EASY);
+    for (int slot : slots) {
+        tap("button", slot);
+        runJumperTo(NUM_BalloonTree::firstJumping);
+        tap("balloon", slots.back());
+        runJumperTo(NUM_BalloonTree::landed);
+        EXPECT_TRUE(burst(slot));
+        EXPECT_EQ(scene().child("jumper").x(), 67 + 78 * slot);
+        child().wait();
+        tap("balloon", slot);
+    }
+    child().wait(10);
+    EXPECT_EQ(app().playRes, 0);
+    child().wait();
+    EXPECT_EQ(app().playRes, GlimmetInterface::right);
+    EXPECT_NEAR(runOut(), 12, 1);
+}
+
+TEST_F(BalloonTree, TheNextNumberIsWrongUntilTheOneBeforeHasBurst) {
+    std::uint64_t seed = 1;
+    auto slots = start(MEDIUM, seed);
+    while (slots[0] == 4) slots = start(MEDIUM, ++seed);
+    tap("balloon", slots[0]);
+    child().wait(2);
+    tap("balloon", slots[1]);
+    runJumperTo(NUM_BalloonTree::flopped);
+    EXPECT_EQ(scene().child("jumper").x(), NUM_BalloonTree::slotX(slots[1]));
+    EXPECT_FALSE(burst(slots[0]) || burst(slots[1]));
+    EXPECT_NEAR(runOut(), 12, 1);
+    EXPECT_EQ(turn().outcome(), players::Outcome::Wrong);
+}
+
+} // namespace
+} // namespace com::games
