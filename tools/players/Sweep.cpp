@@ -21,6 +21,8 @@ void mash(Turn& turn, Child& child) {
         if (child.whim(3) == 0) child.moveTo(anywhere(child), 1 + child.whim(4));
         child.release();
     }
+    // The hub praises an answer a frame late, and that must not be taken for a sound after `kill`.
+    child.wait();
 }
 
 bool isExpected(Outcome outcome, Manner manner, Loses loses) {
