@@ -1,0 +1,54 @@
+#include "com/games/numeracy/NUM_PileEstimate.h"
+#include "support/TurnTest.h"
+
+#include <set>
+
+namespace com::games {
+namespace {
+
+using players::seen;
+
+class PileEstimate : public support::TurnTest {};
+
+TEST_F(PileEstimate, EveryOrangeOfEveryPileLiesInTheOpenAndApart) {
+    const std::set<int> expected[]{{2, 3, 4, 5}, {4, 5, 6, 7, 8}, {10, 20, 30, 40, 50}};
+    constexpr Rect betweenTheCurtains{144, 108, 512, 350};
+    for (int level : {EASY, MEDIUM, HARD}) {
+        std::set<int> sizes;
+        for (int seed = 1; seed <= 25; ++seed) {
+            begin("PileEstimate", level, seed);
+            std::vector<Rect> oranges;
+            for (const auto* orange : players::picturesIn(scene().child("pile"))) {
+                const Rect box = orange->stageBounds();
+                EXPECT_TRUE(betweenTheCurtains.contains(box)) << "level " << level << ", orange " << oranges.size();
+                for (const Rect& other : oranges) EXPECT_GT(distance(box.centre(), other.centre()), 0.9 * box.width);
+                oranges.push_back(box);
+            }
+            sizes.insert(static_cast<int>(oranges.size()));
+        }
+        EXPECT_EQ(sizes, expected[level]);
+    }
+}
+
+TEST_F(PileEstimate, APeekHidesTheNumbersAndHoldsTheCountdownAndAPauseLengthensIt) {
+    players::Simulation world;
+    const auto game = create<Activity>("PileEstimate");
+    world.stage().addChild(game);
+    game->triggerGame("INIT", EASY);
+    game->triggerGame("START");
+    world.step(70 + 20);
+    ASSERT_TRUE(game->getTimerEnabled());
+
+    world.tap(game->child("curtain_button").position());
+    game->pauseGame(true);
+    world.step(30);
+    EXPECT_EQ(game->child("curtain_mc").currentFrame(), 1);
+    game->pauseGame(false);
+    world.step(70 + 19);
+    EXPECT_FALSE(game->getTimerEnabled() || seen(game->child("answer4")));
+    world.step();
+    EXPECT_TRUE(game->getTimerEnabled() && seen(game->child("answer4")));
+}
+
+} // namespace
+} // namespace com::games
