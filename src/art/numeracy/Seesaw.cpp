@@ -44,11 +44,12 @@ Moment momentOn(int frame, const std::vector<SeesawRun>& runs) {
     return {std::lerp(run.fromBox, run.toBox, along), std::lerp(restTilt, -restTilt, tipped), launch};
 }
 
+/// It rocks in the air and never somersaults, which would turn a 6 into a 9.
 Pose passengerPose(const Moment& now) {
     const Point seat = Moment{now.x, restTilt, 0}.seat(-seatReach) - Point{0, trayHeight + passengerHalfHeight};
     const Point inBox{now.x, boxRim + 1.6 * passengerHalfHeight};
     const int landed = launchDropFrame + 1;
-    return at(seat) + fly(stamp - 1, landed, inBox - seat, 190)(now.launch) + turn(stamp, landed, 360)(now.launch);
+    return at(seat) + fly(stamp - 1, landed, inBox - seat, 190)(now.launch) + wiggle(stamp, landed, 22)(now.launch);
 }
 
 Pose jumperPose(const Moment& now) {
