@@ -13,6 +13,8 @@ inline constexpr int achievementNum = 16;
 inline constexpr int maxScore = 999;
 /// The menu never lets fewer activities than this be switched on.
 inline constexpr int fewestGamesOn = 3;
+/// So many right answers earn an activity its star in the games album.
+inline constexpr int rightAnswersToMaster = 10;
 
 struct OwnedSticker {
     int number = 0;
