@@ -103,6 +103,16 @@ TEST_F(StarShop, APrizeWonInPlayIsSavedAtOnceAndItsBubbleLastsAsLongAsOnTheMenu)
     EXPECT_EQ(stage().frameRate(), 12);
 }
 
+TEST_F(StarShop, OpenedAsARunStartsItStillLetsBackQuit) {
+    openMenu();
+    tap("startButton");
+    tap("shopControls.shopButton");
+    stepUntil([&] { return hub->run().turn(); });
+    escape();
+    tap("quitPanel.yesButton");
+    EXPECT_TRUE(reachable("startButton"));
+}
+
 using Badges = support::MenuApp;
 
 TEST_F(Badges, EachIsMetFromItsThreshold) {

@@ -139,8 +139,7 @@ void placeMenu(Symbol& root) {
 }
 
 void placeMenuOverlays(Symbol& root) {
-    root.child("shopWindow", shopWindow(), during(menuFrame, playFrame), hidden)
-        .child("prizeBubble", prizeBubble(), during(menuFrame, playFrame))
+    root.child("prizeBubble", prizeBubble(), during(menuFrame, playFrame))
         .child("achievement", achievementPopup(), decor);
 }
 

@@ -1,6 +1,7 @@
 #include "art/Catalogue.h"
 #include "art/hub/MenuFrame.h"
 #include "art/hub/Screens.h"
+#include "art/hub/Shop.h"
 #include "com/Glimmet.h"
 
 namespace art::hub {
@@ -17,6 +18,7 @@ Symbol root() {
         .child("starDisplay", starDisplay(), at(designArea.centre()), on(playFrame), decor);
     placePlayDisplay(hub, playFrame);
     hub.child("menuControls", menuControls(), at(0, designArea.height), during(menuFrame, playFrame))
+        .child("shopWindow", shopWindow(), during(menuFrame, playFrame), hidden)
         .child("quitPanel", "QuitPanel", on(playFrame));
     placeMenuOverlays(hub);
     return hub;
