@@ -46,7 +46,7 @@ constexpr std::array<State, 10> states{{
       .skin = skins::brown,
       .hair = Hair::Bob,
       .hairColour = hairs::black},
-     Act::Hold,
+     Act::Idle,
      "drop",
      {-10, 150}},
     {"Summer",

@@ -45,6 +45,8 @@ constexpr double cardRow = 432;
 
 // The dog's frames before this are his wait.
 constexpr int firstRightFrame = 97;
+/// The middle of the floor, where he has room to celebrate, as he measures it.
+constexpr Point dustSheet{420, 250};
 
 Art part(const std::string& name) {
     return "computing/studio#" + name;
@@ -97,8 +99,8 @@ void flingPaint(Symbol& dog, int first, int last) {
 }
 
 void dance(Symbol& dog, int first, int last) {
-    dog.place(painter(Act::Dance), during(first, last))
-        .place(effects::hearts(), at(20, -200), during(first + 4, last))
+    dog.place(painter(Act::Dance), during(first, last), slide(first, first + 18, dustSheet, Ease::Out))
+        .place(effects::hearts(), at(dustSheet).moved(90, -150), during(first + 16, last))
         .sound(first + 8, "PainterDances");
 }
 
@@ -110,10 +112,9 @@ void paint(Symbol& dog, int first, int last) {
 /// Runs along the row to see the pictures, and jumps for joy under them.
 void admire(Symbol& dog, int first, int last) {
     const int arrived = first + 14;
-    const Point middle{400, 160};
-    dog.place(painter(Act::Run), during(first, arrived), slide(first, arrived, middle, Ease::Linear))
-        .place(painter(Act::Cheer), at(middle), during(arrived + 1, last))
-        .place(effects::confetti(), at(middle).moved(0, -150), during(arrived + 1, last))
+    dog.place(painter(Act::Run), during(first, arrived), slide(first, arrived, dustSheet, Ease::Linear))
+        .place(painter(Act::Cheer), at(dustSheet), during(arrived + 1, last))
+        .place(effects::confetti(), at(dustSheet).moved(0, -150), during(arrived + 1, last))
         .sound(first + 1, "Footsteps")
         .sound(arrived + 1, "Bark");
 }
@@ -121,9 +122,9 @@ void admire(Symbol& dog, int first, int last) {
 /// Leaps until he is giddy.
 void leap(Symbol& dog, int first, int last) {
     const int giddy = first + 3 * cast::length(Act::Cheer);
-    dog.place(painter(Act::Cheer), during(first, giddy - 1))
-        .place(painter(Act::Dizzy), during(giddy, last))
-        .place(effects::sparkles(130), at(0, -150), during(first + 3, last))
+    dog.place(painter(Act::Cheer), during(first, giddy - 1), slide(first, giddy - 1, dustSheet, Ease::Linear))
+        .place(painter(Act::Dizzy), at(dustSheet), during(giddy, last))
+        .place(effects::sparkles(130), at(dustSheet).moved(0, -150), during(giddy, last))
         .repeat(3, [=](Symbol& self, int i) { self.sound(first + 2 + i * cast::length(Act::Cheer), "Boing"); })
         .sound(giddy, "Giggle");
 }
@@ -170,7 +171,7 @@ Symbol scene() {
         .stopAt(1)
         .place(part("attic"), decor)
         .repeat(layouts.size(), [&](Symbol& self, int level) { placeEasels(self, level, canvas); })
-        .child("dog", dog(), at(74, 338).scaled(0.82), decor)
+        .child("dog", dog(), at(80, 338).scaled(0.76), decor)
         .repeat(layouts.size(), [&](Symbol& self, int level) { placeCards(self, level, card); });
 }
 
