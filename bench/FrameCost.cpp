@@ -8,12 +8,6 @@
 namespace bench {
 namespace {
 
-double processorMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return 1e3 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 double timed(const std::function<void()>& work) {
     const double start = processorMs();
     work();
@@ -42,15 +36,27 @@ double memcpyMs(platform::PixelSize screen) {
 
 } // namespace
 
+double processorMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return 1e3 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 void measureFrames(benchmark::State& state, platform::PixelSize screen, double target,
                    const std::function<void()>& frame) {
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) times.push_back(timed(frame));
+    reportFrames(state, screen, target, times);
+}
+
+double reportFrames(benchmark::State& state, platform::PixelSize screen, double target,
+                    const std::vector<double>& times) {
     const double unit = memcpyMs(screen);
     state.counters["memcpy_ms"] = unit;
     state.counters["memcpys"] = percentile(times, 50) / unit;
     state.counters["p99"] = percentile(times, 99) / unit;
     state.counters["target"] = target;
+    return unit;
 }
 
 } // namespace bench

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -13,5 +14,12 @@ namespace bench {
 /// both are in processor time, so the figure says about the same on a fast machine, a slow one and a busy one.
 void measureFrames(benchmark::State& state, platform::PixelSize screen, double target,
                    const std::function<void()>& frame);
+
+/// The same report, of frames that have already been timed. Returns the time of the memcpy.
+double reportFrames(benchmark::State& state, platform::PixelSize screen, double target,
+                    const std::vector<double>& times);
+
+/// This thread's processor time, in milliseconds.
+double processorMs();
 
 } // namespace bench

@@ -36,6 +36,7 @@ Turn::Turn(const std::string& name, int level, const Conditions& conditions)
 }
 
 void Turn::step() {
+    stepping.emit();
     world_.step();
     stepped.emit();
 }

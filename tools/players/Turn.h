@@ -25,7 +25,8 @@ public:
     int frames() const { return frames_; }
 
     void step();
-    Signal<> stepped;
+    /// Before and after each frame.
+    Signal<> stepping, stepped;
     /// What the hub's repeat button does.
     void repeat() { turn_->repeatAudio(); }
 

@@ -134,9 +134,10 @@ std::optional<Renderer::Item> Renderer::place(const Node& leaf, const Inherited&
     const Drawing* drawing = leaf.drawing();
     const Matrix& matrix = state.matrix;
     if (!drawing || !isDrawable(matrix)) return std::nullopt;
+    const Matrix shape = snapped({matrix.a, matrix.b, matrix.c, matrix.d}, drawing->bounds());
+    if (!isDrawable(shape)) return std::nullopt;
     const int x = static_cast<int>(std::lround(matrix.tx));
     const int y = static_cast<int>(std::lround(matrix.ty));
-    const Matrix shape{matrix.a, matrix.b, matrix.c, matrix.d};
     const PixelRect area = covering(shape.map(drawing->bounds()));
     const PixelRect box = PixelRect{x + area.x, y + area.y, area.width, area.height}.intersected(state.clip);
     if (box.empty()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Hash.h"
+#include "platform/graphics/Resample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace platform {
 namespace {
 
 /// Above this many pixels a turned drawing is quicker to draw afresh than to resample.
-constexpr long long largestResampled = 400 * 400;
+constexpr long long largestResampled = 1000 * 1000;
 /// A turned drawing is resampled from a bitmap at least this much too large, which keeps its outline crisp.
 constexpr double oversampling = 1.25;
 
@@ -19,16 +20,18 @@ std::size_t bytesOf(const Sprite& sprite) {
     return 4 * sprite.area.area() + bookkeeping;
 }
 
-void transform(Canvas& canvas, const Matrix& shape, const PixelRect& area) {
-    const cairo_matrix_t matrix{shape.a, shape.b, shape.c, shape.d, -1.0 * area.x, -1.0 * area.y};
-    cairo_set_matrix(canvas, &matrix);
-}
-
 Bitmap rasterise(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours, const PixelRect& area) {
+    // Cairo replays through a bitmap of its own, so a backdrop drawn in strips needs only half the memory.
+    constexpr int stripHeight = 360;
     Bitmap bitmap(area.width, area.height);
-    Canvas canvas(bitmap.surface());
-    transform(canvas, shape, area);
-    drawing.paint(canvas);
+    for (int top = 0; top < area.height; top += stripHeight) {
+        Canvas canvas(bitmap.surface());
+        cairo_rectangle(canvas, 0, top, area.width, stripHeight);
+        cairo_clip(canvas);
+        const cairo_matrix_t matrix{shape.a, shape.b, shape.c, shape.d, -1.0 * area.x, -1.0 * area.y};
+        cairo_set_matrix(canvas, &matrix);
+        drawing.paint(canvas);
+    }
     if (colours != ColourTransform{}) bitmap.recolour(colours);
     return bitmap;
 }
@@ -72,15 +75,24 @@ PixelRect covering(const Rect& rect) {
     return {down(rect.x), down(rect.y), up(rect.right()) - down(rect.x), up(rect.bottom()) - down(rect.y)};
 }
 
+Matrix snapped(const Matrix& shape, const Rect& bounds) {
+    if (isUprightAndEven(shape)) return shape;
+    const double reach = std::max({-bounds.x, -bounds.y, bounds.right(), bounds.bottom(), 32.0});
+    const double steps = std::exp2(std::ceil(std::log2(reach)));
+    const auto snap = [&](double value) { return std::round(value * steps) / steps; };
+    return {snap(shape.a), snap(shape.b), snap(shape.c), snap(shape.d)};
+}
+
 std::shared_ptr<const Sprite> SpriteCache::get(const Drawing& drawing, const Matrix& shape,
                                                const ColourTransform& colours, const PixelRect& wanted) {
     const PixelRect whole = covering(shape.map(drawing.bounds()));
-    const PixelRect seen = whole.intersected(wanted);
-    if (seen.empty()) return nullptr;
     // A whole bitmap can slide about without being drawn again, but something vast is cut down to what shows.
     const bool vast = whole.area() > 2 * wanted.area() || std::max(whole.width, whole.height) > 16000;
-    const PixelRect area = vast ? seen : whole;
+    return fetch(drawing, shape, colours, vast ? whole.intersected(wanted) : whole);
+}
 
+std::shared_ptr<const Sprite> SpriteCache::fetch(const Drawing& drawing, const Matrix& shape,
+                                                 const ColourTransform& colours, const PixelRect& area) {
     const auto& [times, plus] = colours;
     const auto identity = Hash::of(drawing.identity(), shape.a, shape.b, shape.c, shape.d, area.x, area.y, area.width,
                                    area.height, times[0], times[1], times[2], plus[0], plus[1], plus[2]);
@@ -88,11 +100,7 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Drawing& drawing, const Mat
         entries_.splice(entries_.begin(), entries_, known->second);
         return entries_.front();
     }
-
-    const bool afresh =
-        isUprightAndEven(shape) ||
-        covering(Pose{}.scaled(largestScale(shape)).matrix().map(drawing.bounds())).area() > largestResampled;
-    Bitmap bitmap = afresh ? rasterise(drawing, shape, colours, area) : resample(drawing, shape, colours, area);
+    Bitmap bitmap = make(drawing, shape, colours, area);
     const PixelRect solid = solidPart(bitmap, area);
     entries_.push_front(std::make_shared<Sprite>(identity, std::move(bitmap), area, solid));
     index_.emplace(identity, entries_.begin());
@@ -100,20 +108,20 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Drawing& drawing, const Mat
     return entries_.front();
 }
 
-Bitmap SpriteCache::resample(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
-                             const PixelRect& area) {
+Bitmap SpriteCache::make(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
+                         const PixelRect& area) {
     // Scales come in steps of the cube root of two, so that a tween is served by a few bitmaps.
     const double scale = std::exp2(std::ceil(3 * std::log2(largestScale(shape) * oversampling)) / 3);
     const Matrix upright = Pose{}.scaled(scale).matrix();
-    const auto source = get(drawing, upright, colours, covering(upright.map(drawing.bounds())));
+    const PixelRect withClearRim = covering(upright.map(drawing.bounds()).grown(1));
+    if (isUprightAndEven(shape) || withClearRim.area() > largestResampled)
+        return rasterise(drawing, shape, colours, area);
 
+    const auto source = fetch(drawing, upright, colours, withClearRim);
     Bitmap bitmap(area.width, area.height);
-    if (!source) return bitmap;
-    Canvas canvas(bitmap.surface());
-    transform(canvas, shape * Pose{}.scaled(1 / scale).matrix(), area);
-    cairo_set_source_surface(canvas, source->bitmap.surface(), source->area.x, source->area.y);
-    cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
-    cairo_paint(canvas);
+    resample(source->bitmap, bitmap,
+             at(-withClearRim.x, -withClearRim.y).matrix() * upright * shape.inverse().value() *
+                 at(area.x, area.y).matrix());
     return bitmap;
 }
 

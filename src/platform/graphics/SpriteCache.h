@@ -26,7 +26,8 @@ public:
     void setBudget(std::size_t bytes) { budget_ = bytes; }
     std::size_t bytes() const { return bytes_; }
 
-    /// `shape` scales and turns the drawing about its origin. No more than `wanted` is needed of the result.
+    /// `shape` scales and turns the drawing about its origin. No more than `wanted`, which it must
+    /// overlap, is needed of the result.
     std::shared_ptr<const Sprite> get(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
                                       const PixelRect& wanted);
     /// Drops the oldest sprites that nothing else holds until the rest fit the budget.
@@ -35,7 +36,9 @@ public:
 private:
     using Entries = std::list<std::shared_ptr<const Sprite>>;
 
-    Bitmap resample(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours, const PixelRect& area);
+    std::shared_ptr<const Sprite> fetch(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
+                                        const PixelRect& area);
+    Bitmap make(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours, const PixelRect& area);
 
     /// Newest first.
     Entries entries_;
@@ -43,6 +46,10 @@ private:
     std::size_t bytes_ = 0;
     std::size_t budget_ = 0;
 };
+
+/// Rounds a turn or a stretch so that a drawing with these bounds moves by about half a pixel at most. A figure that
+/// only breathes then shows the same few sprites over and over.
+Matrix snapped(const Matrix& shape, const Rect& bounds);
 
 /// The whole pixels that cover a rectangle.
 PixelRect covering(const Rect& rect);

@@ -1,0 +1,56 @@
+#include "platform/graphics/Resample.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+/// Source coordinates are stepped as whole numbers with this many bits of fraction.
+constexpr int fractionBits = 24;
+using Fixed = std::int64_t;
+
+Fixed fixed(double value) {
+    return std::llround(std::ldexp(value, fractionBits));
+}
+
+/// `share` of 256 of the way from one pixel to another, two channels at a time.
+std::uint32_t mix(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+    constexpr std::uint32_t pair = 0x00FF00FF;
+    const std::uint32_t even = (from & pair) * (256 - share) + (to & pair) * share;
+    const std::uint32_t odd = (from >> 8 & pair) * (256 - share) + (to >> 8 & pair) * share;
+    return (even >> 8 & pair) | (odd & ~pair);
+}
+
+std::uint32_t shareOf(Fixed coordinate) {
+    return coordinate >> (fractionBits - 8) & 0xFF;
+}
+
+} // namespace
+
+void resample(const Bitmap& source, Bitmap& target, const Matrix& toSource) {
+    const std::uint32_t* pixels = source.row(0).data();
+    const Fixed stride = source.row(1).data() - pixels;
+    const auto lastColumn = static_cast<std::uint64_t>(source.width() - 1);
+    const auto lastRow = static_cast<std::uint64_t>(source.height() - 1);
+    const Fixed stepX = fixed(toSource.a);
+    const Fixed stepY = fixed(toSource.b);
+    for (int line = 0; line < target.height(); ++line) {
+        const Point start = toSource.map(Point{0.5, line + 0.5}) - Point{0.5, 0.5};
+        Fixed x = fixed(start.x) - stepX;
+        Fixed y = fixed(start.y) - stepY;
+        for (std::uint32_t& pixel : target.row(line)) {
+            const Fixed column = (x += stepX) >> fractionBits;
+            const Fixed row = (y += stepY) >> fractionBits;
+            if (static_cast<std::uint64_t>(column) >= lastColumn || static_cast<std::uint64_t>(row) >= lastRow)
+                continue;
+            const std::uint32_t* above = pixels + row * stride + column;
+            const std::uint32_t* below = above + stride;
+            if (((above[0] ^ above[1]) | (above[0] ^ below[0]) | (above[0] ^ below[1])) == 0)
+                pixel = above[0];
+            else
+                pixel = mix(mix(above[0], above[1], shareOf(x)), mix(below[0], below[1], shareOf(x)), shareOf(y));
+        }
+    }
+}
+
+} // namespace platform
