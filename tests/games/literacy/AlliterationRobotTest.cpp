@@ -1,0 +1,77 @@
+#include "com/games/literacy/LIT_AlliterationRobot.h"
+#include "com/phonics/Words.h"
+#include "players/Reading.h"
+#include "support/TurnTest.h"
+
+#include <set>
+
+namespace com::games {
+namespace {
+
+class AlliterationRobot : public support::TurnTest {
+protected:
+    const Clip& headDisplay() { return scene().child("robot.head.mop.items"); }
+    std::string lastHeard() { return child().heard().back().name(); }
+};
+
+std::string firstSound(const std::string& word) {
+    const bool group = word[1] == 'h' || word.starts_with("kn") || word.starts_with("wr");
+    const bool softened = (word[0] == 'c' || word[0] == 'g') && std::string_view("eiy").find(word[1]) != word.npos;
+    return word.substr(0, group || softened ? 2 : 1);
+}
+
+TEST_F(AlliterationRobot, EveryNounHasAnAdjectiveOfItsOwnSoundThatBothVoicesCanSay) {
+    begin("AlliterationRobot", EASY);
+    phonics::PhonicsAudio narrator(scene().getInterface());
+    std::set<std::string> nouns;
+    for (const Label& label : headDisplay().labels()) {
+        const std::string noun = label.name.substr(0, label.name.find('_'));
+        const std::string adjective = label.name.substr(noun.size() + 1);
+        nouns.insert(noun);
+        EXPECT_EQ(firstSound(adjective), firstSound(noun)) << label.name;
+        scene().child("robot.mouth").gotoAndPlay(adjective);
+        EXPECT_EQ(lastHeard(), "robot_" + adjective);
+        narrator.loadWord(adjective, narrator.NARRATOR, false, true);
+        turn().step();
+        EXPECT_TRUE(child().hasHeard("narrator_" + adjective)) << adjective;
+    }
+    EXPECT_THAT(nouns, testing::UnorderedElementsAreArray(phonics::Words::EASY_NOUNS));
+}
+
+TEST_F(AlliterationRobot, TheDrawPassesOverTallMuddyAndTheOtherNounsLetter) {
+    begin("AlliterationRobot", MEDIUM);
+    const std::vector<Label> labels{{1, "tap_tall"}, {2, "mug_muddy"}, {3, "mug_messy"}, {4, "pig_pink"}};
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(LIT_AlliterationRobot::drawPair(labels, app(), 'p').label(), "mug_messy");
+}
+
+TEST_F(AlliterationRobot, NeitherASpeakerButtonNorATapWhileTheRobotSpeaksIsAnAnswer) {
+    begin("AlliterationRobot", HARD);
+    child().waitForStart();
+    child().tap(scene().child("cat.cat.speakerButton"));
+    child().wait(2);
+    EXPECT_EQ(lastHeard(), "narrator_" + players::readingOf(scene().child("cat")));
+    child().tap(scene().child("robot"));
+    EXPECT_THAT(lastHeard(), testing::StartsWith("robot_"));
+    child().tap(scene().child("dog"));
+    EXPECT_EQ(app().playRes, app().undecided);
+}
+
+TEST_F(AlliterationRobot, TheTurnIsWonOnlyWhenTheNarratorHasSaidBothWords) {
+    begin("AlliterationRobot", HARD);
+    child().listenTo("I36_Instruct3");
+    const std::string pair = headDisplay().currentLabel();
+    const std::string noun = pair.substr(0, pair.find('_'));
+    child().tap(scene().child(players::readingOf(scene().child("cat")) == noun ? "cat" : "dog"));
+    EXPECT_EQ(app().playRes, app().right);
+    turn().repeat();
+    runOut();
+    std::vector<std::string> said;
+    for (const Sound& sound : child().heard())
+        if (sound.name().starts_with("narrator_") || sound.name().starts_with("I36")) said.push_back(sound.name());
+    EXPECT_THAT(said, testing::ElementsAre("I36_Instruct1", "I36_Instruct3", "narrator_" + pair.substr(noun.size() + 1),
+                                           "narrator_" + noun));
+    EXPECT_EQ(turn().outcome(), players::Outcome::Right);
+}
+
+} // namespace
+} // namespace com::games
