@@ -171,13 +171,13 @@ Symbol withPicture(const Stand& stand) {
                        .stopAt(1)
                        .stopAt(Rules::holdFrame)
                        .label(Rules::firstThrowFrame, "throw1_0")
-                       .gotoAndStopAt(arrival + 1, Rules::lastThrowFrame + 1)
-                       .lastFrame(Rules::lastThrowFrame + 1)
+                       .gotoAndPlayAt(arrival, Rules::lastThrowFrame)
+                       .stopAt(Rules::lastThrowFrame + 1)
                        .place(cast::figure(stand.who, Act::Hold), during(1, lift + 1), decor)
                        .child(stand.name, cast::figure(stand.who, Act::ArmsUp, {.ownEyes = eyes}),
                               during(lift + 2, Rules::holdFrame), decor);
     addActing(inner, stand, Rules::firstThrowFrame);
-    return inner.child("item0", itemCards(), held, during(1, arrival + 1), decor,
+    return inner.child("item0", itemCards(), held, during(1, Rules::lastThrowFrame), decor,
                        keys({{lift, inPaws}, {lift + 4, {}, Ease::Out}}),
                        feeding::thrown(Rules::firstThrowFrame, stand.toMouth(held), mouthful));
 }
