@@ -22,6 +22,7 @@ struct PixelRect {
     int bottom() const { return y + height; }
     bool empty() const { return width <= 0 || height <= 0; }
     long long area() const { return empty() ? 0 : static_cast<long long>(width) * height; }
+    PixelRect moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
     PixelRect intersected(const PixelRect& other) const;
     PixelRect united(const PixelRect& other) const;
 
@@ -36,17 +37,16 @@ public:
     /// Draws into someone else's opaque pixels, such as a window's.
     Bitmap(void* pixels, int width, int height, int stride);
 
-    int width() const;
-    int height() const;
-    std::span<std::uint32_t> row(int y);
-    std::span<const std::uint32_t> row(int y) const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<std::uint32_t> row(int y) { return {pixels_ + y * stride_, static_cast<std::size_t>(width_)}; }
+    std::span<const std::uint32_t> row(int y) const {
+        return {pixels_ + y * stride_, static_cast<std::size_t>(width_)};
+    }
     bool operator==(const Bitmap& other) const;
 
     void draw(const Bitmap& source, int x, int y);
-    /// Lays `source`, with its corner at (x, y), over `region`, which must lie inside both.
-    void blend(const Bitmap& source, int x, int y, const PixelRect& region);
     void fill(Colour colour);
-    void recolour(const ColourTransform& transform);
 
     std::vector<unsigned char> png() const;
     /// Throws when the file cannot be written.
@@ -55,7 +55,14 @@ public:
     _cairo_surface* surface() const { return surface_.get(); }
 
 private:
+    explicit Bitmap(_cairo_surface* surface);
+
     std::unique_ptr<_cairo_surface, void (*)(_cairo_surface*)> surface_;
+    std::uint32_t* pixels_;
+    int width_;
+    int height_;
+    /// In pixels.
+    std::ptrdiff_t stride_;
 };
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/graphics/Renderer.h"
 
 #include "platform/base/Trace.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Hash.h"
 #include "platform/stage/Clip.h"
 
@@ -11,9 +10,10 @@
 
 namespace platform {
 
-/// One sprite at its place on the screen.
+/// One sprite at its place on the screen. It is made only if it has to be painted.
 struct Renderer::Item {
-    std::shared_ptr<const Sprite> sprite;
+    SpriteRecipe recipe;
+    /// Of the drawing's origin.
     int x, y;
     /// The part of the screen that it may touch.
     PixelRect box;
@@ -22,9 +22,6 @@ struct Renderer::Item {
     std::shared_ptr<const Item> mask;
     /// Equal for items that put the same pixels in the same place.
     std::uint64_t identity;
-
-    bool hides(const PixelRect& region) const;
-    void paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const;
 };
 
 struct Renderer::Inherited {
@@ -37,7 +34,7 @@ struct Renderer::Inherited {
 
 namespace {
 
-constexpr int screensCached = 4;
+constexpr int screensCached = 3;
 constexpr long long leastCached = 16 << 20;
 
 /// Adds a rectangle, merging it with any other where that wastes little.
@@ -52,12 +49,6 @@ void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
         damage.erase(other);
     }
     damage.push_back(rect);
-}
-
-void clipTo(Canvas& canvas, const PixelRect& rect) {
-    cairo_reset_clip(canvas);
-    cairo_rectangle(canvas, rect.x, rect.y, rect.width, rect.height);
-    cairo_clip(canvas);
 }
 
 bool isDrawable(const Matrix& matrix) {
@@ -98,16 +89,12 @@ std::vector<PixelRect> Renderer::draw(const Node& root, Bitmap& target, const Ma
 
     std::vector<PixelRect> damage = fresh ? std::vector{screen} : damageSince(before);
     if (damage.empty()) return damage;
-    Canvas canvas(target.surface());
-    for (const PixelRect& region : damage) paint(target, canvas, region);
-    cairo_surface_flush(target.surface());
-
-    sprites_.setBudget(std::max(4 * screen.area() * screensCached, leastCached));
-    sprites_.trim();
+    for (const PixelRect& region : damage) paint(target, region);
+    sprites_.trim(std::max(4 * screen.area() * screensCached, leastCached));
     return damage;
 }
 
-void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item>& items) {
+void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item>& items) const {
     if (!node.visible() || node.alpha() <= 0) return;
     Inherited state{from.matrix * node.pose().matrix(), from.clip, from.alpha * std::min(node.alpha(), 1.0),
                     from.colours * node.colourTransform(), from.mask};
@@ -124,32 +111,25 @@ void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item
         guarded([&] { item = place(*mask, {state.matrix * mask->pose().matrix(), state.clip, 1, {}, state.mask}); });
         if (!item) return;
         state.clip = item->box;
-        if (item->sprite) state.mask = std::make_shared<Item>(std::move(*item));
+        const Matrix& shape = item->recipe.shape;
+        const bool isItsBox = mask->drawing()->rectangular() && shape.b == 0 && shape.c == 0;
+        if (!isItsBox) state.mask = std::make_shared<Item>(std::move(*item));
     }
     for (const auto& child : clip->children())
         if (child.get() != clip->mask()) collect(*child, state, items);
 }
 
-std::optional<Renderer::Item> Renderer::place(const Node& leaf, const Inherited& state) {
+std::optional<Renderer::Item> Renderer::place(const Node& leaf, const Inherited& state) const {
     const Drawing* drawing = leaf.drawing();
-    const Matrix& matrix = state.matrix;
-    if (!drawing || !isDrawable(matrix)) return std::nullopt;
-    const Matrix shape = snapped({matrix.a, matrix.b, matrix.c, matrix.d}, drawing->bounds());
-    if (!isDrawable(shape)) return std::nullopt;
-    const int x = static_cast<int>(std::lround(matrix.tx));
-    const int y = static_cast<int>(std::lround(matrix.ty));
-    const PixelRect area = covering(shape.map(drawing->bounds()));
-    const PixelRect box = PixelRect{x + area.x, y + area.y, area.width, area.height}.intersected(state.clip);
+    if (!drawing || !isDrawable(state.matrix)) return std::nullopt;
+    const int x = static_cast<int>(std::lround(state.matrix.tx));
+    const int y = static_cast<int>(std::lround(state.matrix.ty));
+    const SpriteRecipe recipe(*drawing, state.matrix, state.colours, screen_.moved(-x, -y));
+    const PixelRect box = recipe.area.moved(x, y).intersected(state.clip);
     if (box.empty()) return std::nullopt;
-
-    const bool isMask = leaf.parent() && leaf.parent()->mask() == &leaf;
-    if (isMask && drawing->rectangular() && shape.b == 0 && shape.c == 0) return Item{.box = box};
-
-    auto sprite = sprites_.get(*drawing, shape, state.colours, {-x, -y, screen_.width, screen_.height});
-    const auto identity = Hash::of(sprite->identity, x, y, box.x, box.y, box.width, box.height, state.alpha,
+    const auto identity = Hash::of(recipe.identity, x, y, box.x, box.y, box.width, box.height, state.alpha,
                                    state.mask ? state.mask->identity : 0);
-    const PixelRect at = sprite->area;
-    return Item{std::move(sprite), x + at.x, y + at.y, box, state.alpha, state.mask, identity};
+    return Item{recipe, x, y, box, state.alpha, state.mask, identity};
 }
 
 std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) const {
@@ -176,43 +156,42 @@ std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) co
     return damage;
 }
 
-void Renderer::paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const {
-    // A backdrop is copied, not blended, and nothing behind it is drawn.
+void Renderer::paint(Bitmap& target, const PixelRect& region) {
+    // Nothing behind a backdrop is drawn.
     const auto backdrop =
-        std::find_if(items_.rbegin(), items_.rend(), [&](const Item& item) { return item.hides(region); });
-    clipTo(canvas, region);
-    const auto [red, green, blue] = channels(background_);
+        std::find_if(items_.rbegin(), items_.rend(), [&](const Item& item) { return hides(item, region); });
     if (backdrop == items_.rend())
-        cairo_set_source_rgb(canvas, red, green, blue);
-    else
-        cairo_set_source_surface(canvas, backdrop->sprite->bitmap.surface(), backdrop->x, backdrop->y);
-    cairo_set_operator(canvas, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(canvas);
-    cairo_set_operator(canvas, CAIRO_OPERATOR_OVER);
-    for (const Item& item : std::span(backdrop.base(), items_.end()))
-        if (const PixelRect part = item.box.intersected(region); !part.empty()) item.paint(target, canvas, part);
+        for (int y = region.y; y < region.bottom(); ++y)
+            std::ranges::fill(target.row(y).subspan(region.x, region.width), 0xFF000000 | background_);
+    const auto first = backdrop == items_.rend() ? items_.begin() : std::prev(backdrop.base());
+    for (const Item& item : std::span(first, items_.end()))
+        if (const PixelRect part = item.box.intersected(region); !part.empty()) paintItem(item, target, part);
 }
 
-bool Renderer::Item::hides(const PixelRect& region) const {
-    const PixelRect& solid = sprite->solid;
-    const PixelRect hidden = PixelRect{x + solid.x, y + solid.y, solid.width, solid.height}.intersected(box);
-    return !mask && alpha >= 1 && hidden.intersected(region) == region;
+bool Renderer::hides(const Item& item, const PixelRect& region) {
+    return !item.mask && item.alpha >= 1 && item.box.intersected(region) == region &&
+           sprites_.get(item.recipe).hides(region.moved(-item.x, -item.y));
 }
 
-void Renderer::Item::paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const {
-    if (!mask && alpha >= 1) return target.blend(sprite->bitmap, x, y, region);
-    clipTo(canvas, region);
-    cairo_set_source_surface(canvas, sprite->bitmap.surface(), x, y);
-    if (!mask) return cairo_paint_with_alpha(canvas, alpha);
-    if (alpha < 1) {
-        cairo_push_group(canvas);
-        cairo_paint_with_alpha(canvas, alpha);
-        cairo_pop_group_to_source(canvas);
-    }
-    for (const Item* each = mask.get(); each; each = each->mask.get()) {
-        if (each->mask) cairo_push_group(canvas);
-        cairo_mask_surface(canvas, each->sprite->bitmap.surface(), each->x, each->y);
-        if (each->mask) cairo_pop_group_to_source(canvas);
+void Renderer::paintItem(const Item& item, Bitmap& target, const PixelRect& region) {
+    const Sprite& sprite = sprites_.get(item.recipe);
+    const auto opacity = static_cast<std::uint32_t>(std::lround(255 * item.alpha));
+    std::vector<std::uint32_t> front;
+    std::vector<std::uint32_t> cover;
+    for (int y = region.y; y < region.bottom(); ++y) {
+        const auto pixels = target.row(y).subspan(region.x, region.width);
+        if (!item.mask) {
+            sprite.blendRow(region.x - item.x, y - item.y, pixels, opacity);
+            continue;
+        }
+        front.assign(region.width, 0);
+        sprite.blendRow(region.x - item.x, y - item.y, front, opacity);
+        for (const Item* mask = item.mask.get(); mask; mask = mask->mask.get()) {
+            cover.assign(region.width, 0);
+            sprites_.get(mask->recipe).blendRow(region.x - mask->x, y - mask->y, cover);
+            maskPixels(cover.data(), front);
+        }
+        blendPixels(front.data(), pixels);
     }
 }
 

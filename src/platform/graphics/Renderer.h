@@ -26,16 +26,16 @@ public:
     /// What shows where nothing is drawn, and in the bars.
     void setBackground(Colour colour);
 
-    std::size_t cachedBytes() const { return sprites_.bytes(); }
-
 private:
     struct Item;
     struct Inherited;
 
-    void collect(const Node& node, const Inherited& from, std::vector<Item>& items);
-    std::optional<Item> place(const Node& leaf, const Inherited& state);
+    void collect(const Node& node, const Inherited& from, std::vector<Item>& items) const;
+    std::optional<Item> place(const Node& leaf, const Inherited& state) const;
     std::vector<PixelRect> damageSince(const std::vector<Item>& before) const;
-    void paint(Bitmap& target, Canvas& canvas, const PixelRect& region) const;
+    void paint(Bitmap& target, const PixelRect& region);
+    void paintItem(const Item& item, Bitmap& target, const PixelRect& region);
+    bool hides(const Item& item, const PixelRect& region);
 
     SpriteCache sprites_;
     std::vector<Item> items_;

@@ -27,18 +27,21 @@ std::uint32_t shareOf(Fixed coordinate) {
 
 } // namespace
 
-void resample(const Bitmap& source, Bitmap& target, const Matrix& toSource) {
+Sprite resample(const Bitmap& source, const Matrix& toSource, const PixelRect& area) {
+    Sprite sprite(area);
+    std::vector<std::uint32_t> line(area.width);
     const std::uint32_t* pixels = source.row(0).data();
     const Fixed stride = source.row(1).data() - pixels;
     const auto lastColumn = static_cast<std::uint64_t>(source.width() - 1);
     const auto lastRow = static_cast<std::uint64_t>(source.height() - 1);
     const Fixed stepX = fixed(toSource.a);
     const Fixed stepY = fixed(toSource.b);
-    for (int line = 0; line < target.height(); ++line) {
-        const Point start = toSource.map(Point{0.5, line + 0.5}) - Point{0.5, 0.5};
+    for (int top = area.y; top < area.bottom(); ++top) {
+        const Point start = toSource.map(Point{area.x + 0.5, top + 0.5}) - Point{0.5, 0.5};
         Fixed x = fixed(start.x) - stepX;
         Fixed y = fixed(start.y) - stepY;
-        for (std::uint32_t& pixel : target.row(line)) {
+        for (std::uint32_t& pixel : line) {
+            pixel = 0;
             const Fixed column = (x += stepX) >> fractionBits;
             const Fixed row = (y += stepY) >> fractionBits;
             if (static_cast<std::uint64_t>(column) >= lastColumn || static_cast<std::uint64_t>(row) >= lastRow)
@@ -50,7 +53,9 @@ void resample(const Bitmap& source, Bitmap& target, const Matrix& toSource) {
             else
                 pixel = mix(mix(above[0], above[1], shareOf(x)), mix(below[0], below[1], shareOf(x)), shareOf(y));
         }
+        sprite.addRow(line);
     }
+    return sprite;
 }
 
 } // namespace platform

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/stage/Geometry.h"
 
 namespace platform {
 
-/// Fills a blank `target` from `source`, bilinearly. `toSource` maps the target's pixel coordinates to the source's,
-/// whose outermost pixels must be clear. On flat artwork this is several times quicker than Cairo's general filter.
-void resample(const Bitmap& source, Bitmap& target, const Matrix& toSource);
+/// A sprite over `area`, sampled bilinearly from `source`, whose outermost pixels must be clear. `toSource` maps the
+/// sprite's coordinates to the source's. On flat artwork this is several times quicker than Cairo's general filter.
+Sprite resample(const Bitmap& source, const Matrix& toSource, const PixelRect& area);
 
 } // namespace platform

@@ -10,57 +10,47 @@
 namespace platform {
 namespace {
 
-/// Above this many pixels a turned drawing is quicker to draw afresh than to resample.
-constexpr long long largestResampled = 1000 * 1000;
+/// Above this many pixels a turned drawing is drawn afresh, for its upright bitmap would crowd the cache.
+constexpr long long largestResampled = 800 * 800;
 /// A turned drawing is resampled from a bitmap at least this much too large, which keeps its outline crisp.
-constexpr double oversampling = 1.25;
+constexpr double oversampling = 1.2;
+constexpr int largestSide = 16000;
 
-std::size_t bytesOf(const Sprite& sprite) {
-    constexpr std::size_t bookkeeping = 512;
-    return 4 * sprite.area.area() + bookkeeping;
-}
-
-Bitmap rasterise(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours, const PixelRect& area) {
-    // Cairo replays through a bitmap of its own, so a backdrop drawn in strips needs only half the memory.
-    constexpr int stripHeight = 360;
+Bitmap paint(const Drawing& drawing, const Matrix& shape, const PixelRect& area) {
     Bitmap bitmap(area.width, area.height);
-    for (int top = 0; top < area.height; top += stripHeight) {
-        Canvas canvas(bitmap.surface());
-        cairo_rectangle(canvas, 0, top, area.width, stripHeight);
-        cairo_clip(canvas);
-        const cairo_matrix_t matrix{shape.a, shape.b, shape.c, shape.d, -1.0 * area.x, -1.0 * area.y};
-        cairo_set_matrix(canvas, &matrix);
-        drawing.paint(canvas);
-    }
-    if (colours != ColourTransform{}) bitmap.recolour(colours);
+    Canvas canvas(bitmap.surface());
+    const cairo_matrix_t matrix{shape.a, shape.b, shape.c, shape.d, -1.0 * area.x, -1.0 * area.y};
+    cairo_set_matrix(canvas, &matrix);
+    drawing.paint(canvas);
     return bitmap;
 }
 
-/// The whole bitmap but for a soft rim, if all of that is opaque.
-PixelRect solidPart(const Bitmap& bitmap, const PixelRect& area) {
-    constexpr int widestRim = 2;
-    if (std::min(area.width, area.height) <= 2 * widestRim) return {};
-    const auto opaque = [](std::uint32_t pixel) { return pixel >= 0xFF000000; };
-    const auto rim = [&](int x, int y, int dx, int dy) {
-        int width = 0;
-        while (width < widestRim && !opaque(bitmap.row(y + dy * width)[x + dx * width])) ++width;
-        return width;
-    };
-    const int left = rim(0, area.height / 2, 1, 0);
-    const int top = rim(area.width / 2, 0, 0, 1);
-    const int width = area.width - left - rim(area.width - 1, area.height / 2, -1, 0);
-    const int height = area.height - top - rim(area.width / 2, area.height - 1, 0, -1);
-    for (int y = top; y < top + height; ++y)
-        if (!std::ranges::all_of(bitmap.row(y).subspan(left, width), opaque)) return {};
-    return {area.x + left, area.y + top, width, height};
+/// In strips, so that not even a backdrop is ever held as a whole bitmap.
+Sprite rasterise(const SpriteRecipe& recipe) {
+    constexpr int pixelsInAStrip = 400'000;
+    const PixelRect& area = recipe.area;
+    const int stripHeight = pixelsInAStrip / area.width;
+    Sprite sprite(area);
+    for (int top = area.y; top < area.bottom(); top += stripHeight) {
+        const Bitmap strip =
+            paint(*recipe.drawing, recipe.shape, area.intersected({area.x, top, area.width, stripHeight}));
+        for (int y = 0; y < strip.height(); ++y) sprite.addRow(strip.row(y));
+    }
+    return sprite;
 }
 
 bool isUprightAndEven(const Matrix& shape) {
     return shape.b == 0 && shape.c == 0 && std::abs(shape.a) == std::abs(shape.d);
 }
 
-double largestScale(const Matrix& shape) {
-    return std::max(std::hypot(shape.a, shape.b), std::hypot(shape.c, shape.d));
+/// Rounds a turn or a stretch so that the drawing moves by about half a pixel at most. A figure that only breathes then
+/// shows the same few sprites over and over.
+Matrix snapped(const Matrix& matrix, const Rect& bounds) {
+    if (isUprightAndEven(matrix)) return {matrix.a, 0, 0, matrix.d};
+    const double reach = std::max({-bounds.x, -bounds.y, bounds.right(), bounds.bottom(), 32.0});
+    const double steps = std::exp2(std::ceil(std::log2(reach)));
+    const auto snap = [&](double value) { return std::round(value * steps) / steps; };
+    return {snap(matrix.a), snap(matrix.b), snap(matrix.c), snap(matrix.d)};
 }
 
 } // namespace
@@ -75,62 +65,63 @@ PixelRect covering(const Rect& rect) {
     return {down(rect.x), down(rect.y), up(rect.right()) - down(rect.x), up(rect.bottom()) - down(rect.y)};
 }
 
-Matrix snapped(const Matrix& shape, const Rect& bounds) {
-    if (isUprightAndEven(shape)) return shape;
-    const double reach = std::max({-bounds.x, -bounds.y, bounds.right(), bounds.bottom(), 32.0});
-    const double steps = std::exp2(std::ceil(std::log2(reach)));
-    const auto snap = [&](double value) { return std::round(value * steps) / steps; };
-    return {snap(shape.a), snap(shape.b), snap(shape.c), snap(shape.d)};
-}
-
-std::shared_ptr<const Sprite> SpriteCache::get(const Drawing& drawing, const Matrix& shape,
-                                               const ColourTransform& colours, const PixelRect& wanted) {
-    const PixelRect whole = covering(shape.map(drawing.bounds()));
-    // A whole bitmap can slide about without being drawn again, but something vast is cut down to what shows.
-    const bool vast = whole.area() > 2 * wanted.area() || std::max(whole.width, whole.height) > 16000;
-    return fetch(drawing, shape, colours, vast ? whole.intersected(wanted) : whole);
-}
-
-std::shared_ptr<const Sprite> SpriteCache::fetch(const Drawing& drawing, const Matrix& shape,
-                                                 const ColourTransform& colours, const PixelRect& area) {
+SpriteRecipe::SpriteRecipe(const Drawing& source, const Matrix& matrix, const ColourTransform& transform,
+                           const PixelRect& wanted)
+    : drawing(&source), shape(snapped(matrix, source.bounds())), colours(transform),
+      area(covering(shape.map(source.bounds()))) {
+    // A whole sprite can slide about without being drawn again, but something vast is cut down to what shows.
+    if (area.area() > 2 * wanted.area() || std::max(area.width, area.height) > largestSide)
+        area = area.intersected(wanted);
+    if (!shape.inverse()) area = {};
     const auto& [times, plus] = colours;
-    const auto identity = Hash::of(drawing.identity(), shape.a, shape.b, shape.c, shape.d, area.x, area.y, area.width,
-                                   area.height, times[0], times[1], times[2], plus[0], plus[1], plus[2]);
-    if (const auto known = index_.find(identity); known != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, known->second);
-        return entries_.front();
-    }
-    Bitmap bitmap = make(drawing, shape, colours, area);
-    const PixelRect solid = solidPart(bitmap, area);
-    entries_.push_front(std::make_shared<Sprite>(identity, std::move(bitmap), area, solid));
-    index_.emplace(identity, entries_.begin());
-    bytes_ += bytesOf(*entries_.front());
+    identity = Hash::of(source.identity(), shape.a, shape.b, shape.c, shape.d, area.x, area.y, area.width, area.height,
+                        times[0], times[1], times[2], plus[0], plus[1], plus[2]);
+}
+
+const Sprite& SpriteCache::get(const SpriteRecipe& recipe) {
+    if (const Entry* known = find(recipe.identity)) return std::get<Sprite>(known->pixels);
+    Sprite sprite = make(recipe);
+    if (recipe.colours != ColourTransform{}) sprite.recolour(recipe.colours);
+    const std::size_t bytes = sprite.bytes();
+    return std::get<Sprite>(keep({recipe.identity, std::move(sprite), bytes}).pixels);
+}
+
+Sprite SpriteCache::make(const SpriteRecipe& recipe) {
+    const Matrix& shape = recipe.shape;
+    // Scales come in steps of the cube root of two, so that a tween is served by a few bitmaps.
+    const double needed = oversampling * std::max(std::hypot(shape.a, shape.b), std::hypot(shape.c, shape.d));
+    const Matrix upright = Pose{}.scaled(std::exp2(std::ceil(3 * std::log2(needed)) / 3)).matrix();
+    const PixelRect withClearRim = covering(upright.map(recipe.drawing->bounds()).grown(1));
+    if (isUprightAndEven(shape) || withClearRim.area() > largestResampled) return rasterise(recipe);
+
+    const auto identity = Hash::of(recipe.drawing->identity(), upright.a);
+    const Entry* source = find(identity);
+    if (!source)
+        source = &keep({identity, paint(*recipe.drawing, upright, withClearRim),
+                        4 * static_cast<std::size_t>(withClearRim.area())});
+    const Matrix toSource = at(-withClearRim.x, -withClearRim.y).matrix() * upright * shape.inverse().value();
+    return resample(std::get<Bitmap>(source->pixels), toSource, recipe.area);
+}
+
+SpriteCache::Entry* SpriteCache::find(std::uint64_t identity) {
+    const auto known = index_.find(identity);
+    if (known == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, known->second);
+    return &entries_.front();
+}
+
+SpriteCache::Entry& SpriteCache::keep(Entry entry) {
+    constexpr std::size_t bookkeeping = 320;
+    bytes_ += entry.bytes += bookkeeping;
+    entries_.push_front(std::move(entry));
+    index_.emplace(entries_.front().identity, entries_.begin());
     return entries_.front();
 }
 
-Bitmap SpriteCache::make(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
-                         const PixelRect& area) {
-    // Scales come in steps of the cube root of two, so that a tween is served by a few bitmaps.
-    const double scale = std::exp2(std::ceil(3 * std::log2(largestScale(shape) * oversampling)) / 3);
-    const Matrix upright = Pose{}.scaled(scale).matrix();
-    const PixelRect withClearRim = covering(upright.map(drawing.bounds()).grown(1));
-    if (isUprightAndEven(shape) || withClearRim.area() > largestResampled)
-        return rasterise(drawing, shape, colours, area);
-
-    const auto source = fetch(drawing, upright, colours, withClearRim);
-    Bitmap bitmap(area.width, area.height);
-    resample(source->bitmap, bitmap,
-             at(-withClearRim.x, -withClearRim.y).matrix() * upright * shape.inverse().value() *
-                 at(area.x, area.y).matrix());
-    return bitmap;
-}
-
-void SpriteCache::trim() {
-    for (auto entry = entries_.end(); bytes_ > budget_ && entry != entries_.begin();) {
-        if ((--entry)->use_count() > 1) continue;
-        bytes_ -= bytesOf(**entry);
-        index_.erase((*entry)->identity);
-        entry = entries_.erase(entry);
+void SpriteCache::trim(std::size_t budget) {
+    for (; bytes_ > budget; entries_.pop_back()) {
+        bytes_ -= entries_.back().bytes;
+        index_.erase(entries_.back().identity);
     }
 }
 

@@ -1,55 +1,54 @@
 #pragma once
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/stage/Drawing.h"
 
 #include <list>
 #include <unordered_map>
+#include <variant>
 
 namespace platform {
 
-/// A drawing as pixels, ready to be copied to the screen.
-struct Sprite {
+/// All that decides a sprite's pixels.
+struct SpriteRecipe {
+    /// `matrix` scales and turns the drawing about its origin. No more than `wanted` is needed of the result.
+    SpriteRecipe(const Drawing& drawing, const Matrix& matrix, const ColourTransform& colours, const PixelRect& wanted);
+
+    const Drawing* drawing;
+    Matrix shape;
+    ColourTransform colours;
+    /// Empty when nothing would show.
+    PixelRect area;
     /// Equal for sprites with the same pixels.
     std::uint64_t identity;
-    Bitmap bitmap;
-    /// Where the bitmap lies, measured from the drawing's origin.
-    PixelRect area;
-    /// A part of `area` that hides whatever is behind it: nearly all of a backdrop, and none of most other things.
-    PixelRect solid;
 };
 
-/// Turns drawings into sprites and keeps the most recently used, up to a number of bytes. A sprite depends only on
-/// what is asked for, never on what was asked before, so a partial redraw equals a full one exactly.
+/// Turns drawings into sprites and keeps the most recently used. A sprite depends only on its recipe, never on what
+/// was asked for before, so a partial redraw equals a full one exactly.
 class SpriteCache {
 public:
-    void setBudget(std::size_t bytes) { budget_ = bytes; }
-    std::size_t bytes() const { return bytes_; }
-
-    /// `shape` scales and turns the drawing about its origin. No more than `wanted`, which it must
-    /// overlap, is needed of the result.
-    std::shared_ptr<const Sprite> get(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
-                                      const PixelRect& wanted);
-    /// Drops the oldest sprites that nothing else holds until the rest fit the budget.
-    void trim();
+    /// The sprite lasts until the next `trim`.
+    const Sprite& get(const SpriteRecipe& recipe);
+    /// Drops the oldest until the rest fit in so many bytes.
+    void trim(std::size_t budget);
 
 private:
-    using Entries = std::list<std::shared_ptr<const Sprite>>;
+    struct Entry {
+        std::uint64_t identity;
+        /// A bitmap is an upright drawing that turned sprites are resampled from.
+        std::variant<Sprite, Bitmap> pixels;
+        std::size_t bytes;
+    };
 
-    std::shared_ptr<const Sprite> fetch(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours,
-                                        const PixelRect& area);
-    Bitmap make(const Drawing& drawing, const Matrix& shape, const ColourTransform& colours, const PixelRect& area);
+    Entry* find(std::uint64_t identity);
+    Entry& keep(Entry entry);
+    Sprite make(const SpriteRecipe& recipe);
 
     /// Newest first.
-    Entries entries_;
-    std::unordered_map<std::uint64_t, Entries::iterator> index_;
+    std::list<Entry> entries_;
+    std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
-    std::size_t budget_ = 0;
 };
-
-/// Rounds a turn or a stretch so that a drawing with these bounds moves by about half a pixel at most. A figure that
-/// only breathes then shows the same few sprites over and over.
-Matrix snapped(const Matrix& shape, const Rect& bounds);
 
 /// The whole pixels that cover a rectangle.
 PixelRect covering(const Rect& rect);

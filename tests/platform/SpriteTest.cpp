@@ -1,0 +1,43 @@
+#include "platform/graphics/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace platform {
+namespace {
+
+/// Runs of clear, solid and translucent pixels, of every length and alignment.
+Bitmap mottled(int width, int height, std::mt19937& random) {
+    Bitmap bitmap(width, height);
+    bitmap.fill(0);
+    std::uint32_t colour = 0;
+    for (int y = 0; y < height; ++y) {
+        for (std::uint32_t& pixel : bitmap.row(y)) {
+            if (random() % 6 == 0) {
+                const std::uint32_t alpha =
+                    std::array<std::uint32_t, 3>{0, 255, static_cast<std::uint8_t>(random())}[random() % 3];
+                colour = alpha;
+                for (int channel = 0; channel < 3; ++channel) colour = colour << 8 | random() % (alpha + 1);
+            }
+            pixel = colour;
+        }
+    }
+    return bitmap;
+}
+
+TEST(Sprite, BlendingItsRunsGivesExactlyCairosPixels) {
+    std::mt19937 random(1);
+    std::mt19937 same = random;
+    Bitmap ours = mottled(80, 60, random);
+    Bitmap cairos = mottled(80, 60, same);
+    const Bitmap front = mottled(95, 60, random);
+    Sprite sprite({-7, 0, 95, 60});
+    for (int y = 0; y < 60; ++y) sprite.addRow(front.row(y));
+    for (int y = 0; y < 60; ++y) sprite.blendRow(0, y, ours.row(y));
+    cairos.draw(front, -7, 0);
+    EXPECT_TRUE(ours == cairos);
+}
+
+} // namespace
+} // namespace platform
