@@ -1,0 +1,127 @@
+// Order size: bedtime in a moonlit wood, where owls on a log go up to their nests along a bough.
+#include "art/Catalogue.h"
+#include "art/cast/Cast.h"
+#include "art/things/Effects.h"
+#include "com/games/computing/ICT_OrderSize.h"
+#include "com/tools/CustomMovieClip.h"
+
+namespace art {
+namespace {
+
+using Rules = com::games::ICT_OrderSize;
+
+/// At every level each owl is at least a sixth bigger than the one before.
+constexpr std::array<double, Rules::sizeCount> scales{0.36, 0.427, 0.465, 0.506, 0.6, 0.711, 0.775, 0.843, 1};
+constexpr double boughY = 276;
+constexpr double logY = 502;
+
+struct Layout {
+    double scale, spacing;
+};
+constexpr std::array<Layout, 3> layouts{{{1.08, 190}, {1.08, 142}, {0.95, 108}}};
+
+// A figure's three celebrations follow its held pose.
+constexpr int celebrationLength = 22;
+constexpr int leap = Rules::heldFrame + 1;
+constexpr int dance = leap + celebrationLength;
+constexpr int tumble = dance + celebrationLength;
+constexpr int end = tumble + celebrationLength;
+
+Art part(const std::string& name) {
+    return "computing/owls#" + name;
+}
+
+Symbol owl(const Art& wing, const Art& eyes, const char* beak) {
+    return Symbol()
+        .place(part("body"))
+        .place(wing, at(44, -88))
+        .place(wing, at(-44, -88).flipped())
+        .place(eyes, at(0, -114))
+        .place(part(beak), at(0, -98));
+}
+
+Symbol stillOwl() {
+    return owl(part("wing"), part("eyes"), "beak");
+}
+
+Symbol restingOwl(int size) {
+    const int blink = 4 + size * 17 % 45;
+    const Symbol eyes = Symbol()
+                            .place(part("eyes"), during(1, blink - 1))
+                            .place(part("eyes-shut"), during(blink, blink + 1))
+                            .place(part("eyes"), during(blink + 2, 54));
+    return owl(part("wing"), eyes, "beak");
+}
+
+Symbol flappingOwl(const char* eyes) {
+    return owl(looping(4, part("wing"), at(0, 0).turned(-70), sway(34, 4)), part(eyes), "beak-open");
+}
+
+Symbol figure(int size) {
+    // Held by its middle, so that it can turn head over heels.
+    const Symbol centred = Symbol().place(flappingOwl("eyes-happy"), at(0, 80));
+    Symbol self = Symbol::of<com::tools::CustomMovieClip>();
+    self.stopAt(Rules::standingFrame)
+        .place(restingOwl(size), during(1, Rules::heldFrame - 1))
+        .place(flappingOwl("eyes"), on(Rules::heldFrame))
+        .place(flappingOwl("eyes-happy"), during(leap, tumble - 1), hop(leap, dance - 1, 44, 2),
+               between(dance, tumble - 2, sway(14, 7)))
+        .place(centred, at(0, -80), during(tumble, end - 1), fly(tumble + 2, tumble + 14, {}, 50),
+               turn(tumble + 3, tumble + 13, 360, Ease::InOut), squash(tumble + 14));
+    for (int i = 0; i < Rules::celebrations; ++i) {
+        const int first = leap + i * celebrationLength;
+        self.segment(first, first + celebrationLength - 1, numbered("celebrate", i))
+            .place(effects::sparkles(100), at(0, -90), during(first + 8, first + 18));
+    }
+    return self.label(leap + 2, "jump").label(dance + 2, "gen1").label(dance + 12, "gen2").label(tumble + 2, "woo");
+}
+
+Symbol anyOwl() {
+    return Symbol().stopAt(1).repeat(Rules::sizeCount, [](Symbol& self, int size) {
+        self.place(hitArea({-44, -84, 88, 92}), on(size + 1))
+            .child(numbered("creature", size), figure(size), at(0, 0).scaled(scales[size]), on(size + 1));
+    });
+}
+
+void layOut(Symbol& scene, int level) {
+    const Layout layout = layouts[level];
+    const std::vector<int> sizes = Rules::order(level);
+    const int count = static_cast<int>(sizes.size());
+    const Option frame = on(level + 1);
+    const Art creature = anyOwl();
+    const auto place = [&](int i, double y) { return at(spread(i, count, layout.spacing), y).scaled(layout.scale); };
+    for (int i = 0; i < count; ++i) {
+        const Pose nest = place(i, boughY).scaled(scales[sizes[i]]);
+        if (i == 0 || i == count - 1) scene.child(numbered("ghost", i), part("ghost"), nest, frame, decor);
+        scene.place(part("nest-back"), nest, frame, decor)
+            .child(numbered("answer", i), creature, place(i, boughY), frame, decor)
+            .place(part("nest"), nest, frame, decor);
+    }
+    for (int i = 0; i < count; ++i) scene.child(numbered("creature", i), creature, place(i, logY), frame);
+}
+
+Symbol scene() {
+    constexpr std::array<Point, 6> fireflies{{{-150, 380}, {30, 350}, {250, 120}, {560, 340}, {770, 370}, {950, 400}}};
+    return Symbol::of<Rules>()
+        .place("computing/night-wood#wood", decor)
+        .repeat(std::ssize(fireflies),
+                [&](Symbol& self, int i) {
+                    self.place(bobbing("computing/night-wood#firefly", 9, 30), at(fireflies[i]), startingAt(1 + 5 * i),
+                               decor);
+                })
+        .place(cast::worm(Act::Sleep), at(560, 592).scaled(0.55), decor)
+        .repeat(3, layOut);
+}
+
+Symbol icon() {
+    return Symbol()
+        .place("computing/night-wood#wood", at(-110, -118).scaled(0.6))
+        .place(stillOwl(), at(-58, 52).scaled(0.28))
+        .place(stillOwl(), at(-18, 52).scaled(0.42))
+        .place(stillOwl(), at(41, 52).scaled(0.62));
+}
+
+const ActivityEntry entry{"OrderSize", scene, icon};
+
+} // namespace
+} // namespace art
