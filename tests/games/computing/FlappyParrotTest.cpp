@@ -33,6 +33,8 @@ protected:
     }
 
     double height() { return scene().child("parrot").y(); }
+    /// It opens in front of everything else in the play area.
+    const Clip& quitPanel() { return *stage().children().back()->asClip()->children().back()->asClip(); }
 };
 
 TEST_F(FlappyParrot, EveryDealCanBeFlownAndDoingNothingSeldomWins) {
@@ -72,7 +74,7 @@ TEST_F(FlappyParrot, TheQuitPanelHoldsTheFlight) {
     const auto held = view();
     child().wait(7);
     EXPECT_EQ(view(), held);
-    stage().pressKey(Key::Escape);
+    child().tap(quitPanel().child("noButton"));
     child().wait(3);
     EXPECT_LT(std::get<1>(view()), std::get<1>(held));
     EXPECT_NE(std::get<2>(view()), std::get<2>(held));

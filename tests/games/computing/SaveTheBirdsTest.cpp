@@ -32,8 +32,9 @@ TEST_F(SaveTheBirds, TheCarSkipsNoBirdAndTheLossWaitsForItToGo) {
         EXPECT_LT(edge - before, 20);
     }
     for (const Clip* each : scene().series("bird")) EXPECT_EQ(each->currentLabel(), "flat");
-    EXPECT_EQ(runOut(), 1);
-    EXPECT_EQ(turn().outcome(), players::Outcome::Wrong);
+    EXPECT_EQ(app().playingGame, GlimmetInterface::undecided);
+    turn().step();
+    EXPECT_EQ(app().playingGame, GlimmetInterface::wrong);
 }
 
 TEST_F(SaveTheBirds, ABirdHeldTooLowIsSquashedAndNoLongerFollowsTheFinger) {
@@ -50,7 +51,10 @@ TEST_F(SaveTheBirds, ABirdStillHeldAtTheEndComesDownAndAPauseDoesNotBringTheCarB
     child().release();
     scene().pauseGame(true);
     scene().pauseGame(false);
-    EXPECT_EQ(runOut(), 11);
+    child().wait(10);
+    EXPECT_EQ(app().playingGame, GlimmetInterface::undecided);
+    turn().step();
+    EXPECT_EQ(app().playingGame, GlimmetInterface::right);
     EXPECT_EQ(bird().y(), ground_);
     EXPECT_EQ(car().currentFrame(), car().totalFrames());
 }

@@ -39,8 +39,7 @@ void ICT_ThrowingPies::throwPie(bool atDoor) {
 }
 
 void ICT_ThrowingPies::update() {
-    if (creature_.playing() && std::ranges::count(bounceFrames, creature_.currentFrame()) > 0)
-        soundManager_.playSound("BouncingOn");
+    if (std::ranges::count(bounceFrames, creature_.currentFrame()) > 0) soundManager_.playSound("BouncingOn");
     moveCreature();
     moveThrower();
 }
