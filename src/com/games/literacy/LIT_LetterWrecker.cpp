@@ -1,0 +1,54 @@
+#include "com/games/literacy/LIT_LetterWrecker.h"
+
+#include "com/games/Draws.h"
+#include "com/phonics/Letter.h"
+
+namespace com::games {
+
+using tools::CustomMovieClip;
+using tools::Tools;
+
+LIT_LetterWrecker::LIT_LetterWrecker(const Symbol& symbol) : Activity(symbol, "I18_GlimmetInstruction3") {}
+
+const LIT_LetterWrecker::Item& LIT_LetterWrecker::drawItem() const {
+    const std::string range = numbered("l", level());
+    return itemList.at(Tools::randBetween(itemClip_.frameOf(range), itemClip_.frameOf(range + "_f")));
+}
+
+void LIT_LetterWrecker::generateQuestion() {
+    const Item& item = drawItem();
+    itemClip_.gotoAndStop(item.word);
+    correct_ = lastPoster * Tools::rand(2);
+    std::string letters(item.word);
+    letters.insert(letters.begin() + correct_, draw::oneOf(item.extras));
+    for (int i = 0; i <= lastPoster; ++i) {
+        posters_[i]->child<phonics::Letter>("letter").setLetter(letters.substr(i, 1), app);
+        posters_[i]->setCallback([this, i] { handleClick(i); });
+    }
+}
+
+void LIT_LetterWrecker::handleClick(int poster) {
+    if (poster != correct_) return finish(false);
+    praise();
+    const std::string knock = numbered("hit", poster);
+    wrecker_.setCallback({&LIT_LetterWrecker::wreckEnded, this});
+    wrecker_.customPlay(CustomMovieClip::PLAYTO, knock, knock + "_f");
+}
+
+void LIT_LetterWrecker::wreckEnded() {
+    counter_.start(fallFrames);
+    posters_[correct_]->gotoAndPlay(2);
+    if (correct_ != 0) return;
+    wrecker_.setCallback({});
+    wrecker_.customPlay(CustomMovieClip::STOPATEND);
+}
+
+void LIT_LetterWrecker::update() {
+    if (counter_.tick()) finish(true);
+}
+
+void LIT_LetterWrecker::disableInput() {
+    for (auto* poster : posters_) poster->setEnabled(false);
+}
+
+} // namespace com::games

@@ -1,0 +1,44 @@
+#include "com/games/literacy/LIT_LetterWrecker.h"
+#include "players/Reading.h"
+#include "support/TurnTest.h"
+
+#include <set>
+
+namespace {
+
+using namespace com::games;
+using namespace platform;
+using LetterWreckerTest = support::TurnTest;
+
+TEST_F(LetterWreckerTest, EveryWordHasItsPictureAndNoExtraLetterOfItsOwn) {
+    begin("LetterWrecker", EASY);
+    Clip& pictures = scene().child("itemClip");
+    for (const auto& [word, extras] : LIT_LetterWrecker::itemList) {
+        EXPECT_EQ(word.find_first_of(extras), word.npos) << word;
+        pictures.gotoAndStop(word);
+        EXPECT_FALSE(pictures.bounds().empty()) << word;
+    }
+}
+
+TEST_F(LetterWreckerTest, ATapUnderTheCoverWinsTwoSecondsAfterTheKnockAtEitherEnd) {
+    std::set<int> ends;
+    for (int seed = 1; seed <= 6; ++seed) {
+        begin("LetterWrecker", MEDIUM, seed);
+        const std::string picture = players::pictureNamesIn(scene().child("itemClip")).at(0);
+        const int extra =
+            picture.find(players::readingOf(scene().child("slot0")), picture.rfind('/')) == picture.npos ? 0 : 3;
+        ends.insert(extra);
+        const Clip& poster = scene().child(numbered("slot", extra));
+        child().tap(poster);
+        child().waitUntil([&] { return poster.currentFrame() > 1; });
+        EXPECT_EQ(scene().child("wrecker").currentLabel(), numbered("hit", extra) + "_f");
+        child().wait(22);
+        EXPECT_EQ(app().playingGame, GlimmetInterface::undecided);
+        EXPECT_EQ(poster.currentFrame(), poster.totalFrames());
+        child().wait(1);
+        EXPECT_NE(app().playingGame, GlimmetInterface::undecided);
+    }
+    EXPECT_EQ(ends.size(), 2U);
+}
+
+} // namespace
