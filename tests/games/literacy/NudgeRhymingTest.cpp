@@ -1,0 +1,65 @@
+#include "com/games/literacy/RhymeQuestion.h"
+#include "com/phonics/WordBuilder.h"
+#include "players/Reading.h"
+#include "support/TurnTest.h"
+
+#include <set>
+
+namespace {
+
+using namespace com::games;
+using namespace platform;
+using NudgeRhymingTest = support::TurnTest;
+
+int setOf(int word) {
+    return (word - 1) / rhymes::setSize;
+}
+
+TEST_F(NudgeRhymingTest, EachLevelAsksItsOwnSetsAndOnlyOneCandidateRhymes) {
+    begin("NudgeRhyming", EASY);
+    std::set<int> asked[2];
+    for (int round = 0; round < 1500; ++round) {
+        const int level = round % 3;
+        const auto [shown, options, firstOption] = rhymes::drawQuestion(level);
+        std::set<int> words(shown.begin(), shown.end());
+        words.insert(options.begin(), options.end());
+        ASSERT_EQ(words.size(), 7U);
+        for (const int word : shown) ASSERT_EQ(setOf(word), setOf(options[0]));
+        ASSERT_THAT(firstOption, testing::AnyOf(1, 2, 3));
+        asked[level == HARD].insert(setOf(options[0]) + 1);
+    }
+    EXPECT_THAT(asked[1], testing::ElementsAre(6, 8, 10, 11, 12, 15, 19, 21, 22, 25, 26, 30));
+    EXPECT_EQ(asked[0].size(), 19U);
+}
+
+TEST_F(NudgeRhymingTest, EveryWordHasItsPictureAndIsSpeltOutWhenWritten) {
+    begin("NudgeRhyming", EASY);
+    Clip& picture = scene().child("slot0.object.pic");
+    Clip& line = scene().addChild(std::make_shared<Clip>());
+    for (int frame = 1; const std::string_view word : rhymes::wordArray) {
+        picture.gotoAndStop(frame++);
+        EXPECT_FALSE(picture.bounds().empty()) << word;
+        com::phonics::WordBuilder::build(word, line, app());
+        EXPECT_EQ(players::readingOf(line), word);
+    }
+}
+
+TEST_F(NudgeRhymingTest, ANudgeHoldsTheCountdownOnlyWhileACandidateSlidesOutAndFourComeFullCircle) {
+    begin("NudgeRhyming", EASY);
+    child().waitForStart();
+    const Clip& candidate = scene().child("slot3.object.pic");
+    const int first = candidate.currentFrame();
+    for (int nudge = 1; nudge <= 4; ++nudge) {
+        child().tap(scene().child("spinner"));
+        int held = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            child().wait();
+            held += !scene().getTimerEnabled();
+        }
+        EXPECT_EQ(held, 9);
+        EXPECT_DOUBLE_EQ(candidate.y(), 10.6);
+        EXPECT_EQ(candidate.currentFrame() == first, nudge == 4);
+    }
+}
+
+} // namespace
