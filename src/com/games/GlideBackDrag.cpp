@@ -37,7 +37,8 @@ void GlideBackDrag::take(int piece) {
     Tile& tile = tiles_[piece];
     currentDrag_ = piece;
     if (retake_ == Retake::StopsGliding) tile.moveBack = false;
-    grabOffset_ = tile.clip->parent()->stageToLocal(stage().pointer()) - tile.home;
+    const Point origin = retake_ == Retake::KeepsGlidingFromThere ? tile.clip->position() : tile.home;
+    grabOffset_ = tile.clip->parent()->stageToLocal(stage().pointer()) - origin;
     tile.clip->raise();
     stage().pointerUp.add(this, &GlideBackDrag::release);
     taken.emit(piece);

@@ -8,8 +8,9 @@ namespace com::games {
 /// home. Pieces are numbered from 0 in the order they are added.
 class GlideBackDrag : public Listener {
 public:
-    /// What a piece does when it is pressed on its way home. Either way it moves with the pointer from its home.
-    enum class Retake { StopsGliding, KeepsGliding };
+    /// What a piece does when it is pressed on its way home. With the first two it moves with the pointer from its
+    /// home; with the last, from where it was caught.
+    enum class Retake { StopsGliding, KeepsGliding, KeepsGlidingFromThere };
 
     /// `dropped` tests the targets and judges a hit. It returns false for a miss, which sends the piece home.
     explicit GlideBackDrag(std::function<bool(int piece)> dropped, Retake retake = Retake::StopsGliding);
