@@ -25,7 +25,7 @@ constexpr std::array commands{
             "SYMBOL[.CHILD...] F.png [--bare]\n      every frame of a symbol or of a clip inside it, labelled unless "
             "--bare"},
     Command{"open", lab::open,
-            "NAME --level L\n      one turn in a window, to play by hand; the arrow keys stand in for tilt"},
+            "NAME --level L\n      one turn in a window, to play by hand; the arrow keys tilt, shake and turn"},
     Command{"soak", lab::soak, "--frames N\n      a child mashing the whole app; fails on an error or a dead end"},
 };
 

@@ -21,9 +21,7 @@ void DesktopSensor::update() {
 
 void DesktopSensor::handle(const SDL_SensorEvent& event) {
     if (!open_ || event.which != SDL_SensorGetInstanceID(open_.get())) return;
-    if (event.timestamp - lastReadingAt_ < sensor_.interval) return;
-    lastReadingAt_ = event.timestamp;
-    sensor_.reading.emit({event.data[0] / unit_, event.data[1] / unit_, event.data[2] / unit_});
+    pace_.offer(sensor_, {event.data[0] / unit_, event.data[1] / unit_, event.data[2] / unit_}, event.timestamp);
 }
 
 DesktopMicrophone::~DesktopMicrophone() {

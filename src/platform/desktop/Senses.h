@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/desktop/Sdl.h"
-#include "platform/device/Device.h"
+#include "platform/device/SensorPace.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ private:
     double unit_;
     Sensor sensor_;
     Owned<SDL_Sensor, SDL_SensorClose> open_;
-    Uint32 lastReadingAt_ = 0;
+    SensorPace pace_;
 };
 
 /// The default microphone, open only while the app listens to it.

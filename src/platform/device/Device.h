@@ -26,7 +26,7 @@ struct SensorReading {
 /// A motion sensor. It runs only while `reading` has a listener.
 struct Sensor {
     Signal<SensorReading> reading;
-    /// The milliseconds wanted between readings; 0 takes them as they come.
+    /// The milliseconds wanted between readings; 0 leaves it to the device.
     double interval = 0;
 };
 
