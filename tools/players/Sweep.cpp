@@ -22,7 +22,7 @@ void mash(Turn& turn, Child& child) {
         child.release();
     }
     // The hub praises an answer a frame late, and that must not be taken for a sound after `kill`.
-    child.wait();
+    if (turn.activity().getInterface().playRes == com::game::GlimmetInterface::right) child.wait();
 }
 
 bool isExpected(Outcome outcome, Manner manner, Loses loses) {
