@@ -29,7 +29,7 @@ Symbol tip() {
     const Move rock = [=](int frame) {
         return Pose{}.turned(11 * round(frame).x).stretched(1, 0.7 + 0.18 * round(frame).y);
     };
-    return badge("arrows-tip").place(held(roll), rock);
+    return badge("arrows-tip").place(held(roll), Pose{}.scaled(0.84), rock);
 }
 
 Symbol turnRound() {
