@@ -11,9 +11,10 @@ namespace {
 using Rules = com::games::ICT_MazeTilting;
 
 constexpr Rect board = Rules::board;
-constexpr double thickness = Rules::longestStep + 4;
-/// Wider than two steps, so that the ball's edge always meets a wall before its middle does.
 constexpr double ballSize = 56;
+constexpr double thickness = 30;
+// Head on, the ball's edge must meet a wall before its middle does, and never reach through to the other side.
+static_assert(Rules::longestStep < ballSize / 2 && ballSize / 2 < thickness);
 
 /// The inside of a maze: the ball starts at "o", "*" is the hole, and the hint is painted on the floor at "?".
 using Plan = std::array<std::string_view, 5>;
@@ -66,7 +67,7 @@ std::vector<Rect> wallsOf(const Plan& plan) {
 /// Painted a coat at a time, so that rails which meet have one outline.
 Symbol rails(const std::vector<Rect>& walls, Colour paint) {
     Symbol rails;
-    for (const Rect& wall : walls) rails.place(box(wall, colour::ink, 11));
+    for (const Rect& wall : walls) rails.place(box(wall, colour::ink, 12));
     for (const Rect& wall : walls) rails.place(box(wall.grown(-3.5), colour::darker(paint), 8));
     for (const Rect& wall : walls)
         rails.place(box({wall.x + 3.5, wall.y + 3.5, wall.width - 7, wall.height - 12}, paint, 6));
@@ -99,7 +100,7 @@ void placeMaze(Symbol& scene, int index) {
     // Every wall has four faces, ends included, so each family holds them all.
     for (const char* family : {"top", "bottom", "left", "right"}) scene.child(numbered(family, 1), solid, frame);
     scene.child("walls", rails(wallsOf(plan), std::array{colour::red, colour::orange, colour::pink}[index]), frame)
-        .child("hint", motionHint(Gesture::Tip), at(spotsOf(plan, '?').front()).scaled(0.84), frame)
+        .child("hint", motionHint(Gesture::Tip), at(spotsOf(plan, '?').front()).scaled(0.8), frame)
         .place(looping(24, part("hole-ring"), breathe(24, 0.04)), at(hole), frame)
         .child("hole", part("hole"), at(hole), frame)
         .place(swaying(part("flag"), 5), at(hole).moved(-44, 8), frame)

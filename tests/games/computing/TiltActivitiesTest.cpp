@@ -115,7 +115,7 @@ TEST_F(TiltActivities, AWeightlessReadingLeavesTheCarWhereItIs) {
 
 TEST_F(TiltActivities, TheFastestBallPassesThroughNoWallOfAnyMaze) {
     std::set<int> mazes;
-    for (int seed = 1; seed <= 30; ++seed) {
+    for (int seed = 1; seed <= 60; ++seed) {
         begin("MazeTilting", EASY, seed);
         mazes.insert(scene().currentFrame());
         Hands(child()).layFlat();

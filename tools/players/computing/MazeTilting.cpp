@@ -8,7 +8,7 @@ namespace players {
 namespace {
 
 constexpr double stride = 12;
-constexpr double clearance = 50;
+constexpr double clearance = 48;
 constexpr double pace = 13;
 constexpr double steepest = 20;
 

@@ -40,10 +40,7 @@ void ICT_MazeTilting::playFrame() {
 void ICT_MazeTilting::roll() {
     accelerate();
     const Point before = speed_;
-    for (int i = 0; i < subSteps; ++i) {
-        ball().setPosition(ball().position() + speed_ * (1.0 / subSteps));
-        checkForCollisions();
-    }
+    for (int i = 0; i < subSteps; ++i) subStep();
     if (distance(before, speed_) > audibleKnock) playSound("MazeKnock");
 
     if (child("hole").shapeContains(ball().localToStage()))
@@ -55,6 +52,28 @@ void ICT_MazeTilting::roll() {
 void ICT_MazeTilting::accelerate() {
     speed_ = {slowed(speed_.x - pushOf(movement().getAccel("x")), topSpeed, friction),
               slowed(speed_.y + pushOf(movement().getAccel("y")), topSpeed, friction)};
+}
+
+void ICT_MazeTilting::subStep() {
+    const Point next = ball().position() + speed_ * (1.0 / subSteps);
+    // Met cornerwise, a wall slips between the ball's four edges, and backing out would carry the ball through it.
+    if (isWall(next)) {
+        speed_ = {};
+        return;
+    }
+    ball().setPosition(next);
+    checkForCollisions();
+}
+
+std::vector<Clip*> ICT_MazeTilting::pieces(std::string_view family) const {
+    return series(family, level() == HARD ? 1 : 0);
+}
+
+bool ICT_MazeTilting::isWall(Point point) const {
+    for (const char* family : {"top", "bottom", "left", "right"})
+        for (const Clip* piece : pieces(family))
+            if (piece->shapeContains(localToStage(point))) return true;
+    return false;
 }
 
 void ICT_MazeTilting::checkForCollisions() {
@@ -69,7 +88,7 @@ bool ICT_MazeTilting::pushOut(std::string_view family, Point edge) {
     Clip& rolling = ball();
     const Point reach{edge.x * rolling.width() / 2, edge.y * rolling.height() / 2};
     bool touched = false;
-    for (const Clip* piece : series(family, level() == HARD ? 1 : 0))
+    for (const Clip* piece : pieces(family))
         while (piece->shapeContains(localToStage(rolling.position() + reach))) {
             rolling.moveBy(-edge.x, -edge.y);
             touched = true;

@@ -23,6 +23,9 @@ private:
 
     void roll();
     void accelerate();
+    void subStep();
+    std::vector<Clip*> pieces(std::string_view family) const;
+    bool isWall(Point point) const;
     void checkForCollisions();
     bool pushOut(std::string_view family, Point edge);
     Point pastTheEdge() const;
