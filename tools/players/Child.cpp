@@ -35,7 +35,7 @@ int Child::whim(int count) {
 void Child::wait(int frames) {
     for (; frames > 0; --frames) {
         turn_.step();
-        if (turn_.outcome() != Outcome::None || turn_.frames() >= patience) throw TurnOver{};
+        if (turn_.over() || turn_.frames() >= patience) throw TurnOver{};
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "players/Sight.h"
-#include "players/Turn.h"
+#include "players/Sitting.h"
 
 namespace players {
 
@@ -16,10 +16,10 @@ public:
     /// A turn is given up after this many frames.
     static constexpr int patience = 2400;
 
-    Child(Turn& turn, bool wantsToWin, std::uint64_t seed) : turn_(turn), wantsToWin_(wantsToWin), whim_(seed) {}
+    Child(Sitting& turn, bool wantsToWin, std::uint64_t seed) : turn_(turn), wantsToWin_(wantsToWin), whim_(seed) {}
 
     /// The activity's clip, to be looked at only.
-    const Clip& scene() const { return turn_.activity(); }
+    const com::games::Activity& scene() const { return turn_.scene(); }
     /// Whether to play right or wrong.
     bool wantsToWin() const { return wantsToWin_; }
     const std::vector<Sound>& heard() const { return turn_.world().heard(); }
@@ -54,7 +54,7 @@ public:
 private:
     void waitForFinger();
 
-    Turn& turn_;
+    Sitting& turn_;
     bool wantsToWin_;
     std::uint64_t whim_;
     int lastPress_ = -100;

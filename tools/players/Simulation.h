@@ -33,6 +33,7 @@ public:
 
     const std::vector<Sound>& heard() const { return heard_; }
     bool hasHeard(std::string_view name) const;
+    void forgetSounds() { heard_.clear(); }
     std::vector<std::string>& errors() { return errors_; }
 
     /// What the screen shows; at another height when one is given.

@@ -16,6 +16,7 @@ constexpr int rescueAttempts = 60;
 constexpr int longestInterval = 120;
 /// Mashing wins too few stars to get into the shop.
 constexpr int pocketMoney = 300;
+constexpr long long otherHand = 7;
 
 void gatherControls(const Clip& clip, std::vector<const Clip*>& controls) {
     if (!clip.visible() || !clip.takesInput()) return;
@@ -36,6 +37,8 @@ public:
             const int rescueAt = std::min(frames, frame_ + framesBetweenRescues);
             while (frame_ < rescueAt) mash();
             rescue();
+            startRun();
+            world_->forgetSounds();
         }
         return tally_;
     }
@@ -89,15 +92,35 @@ private:
     }
 
     void mash() {
-        if (whim(playing() ? 150 : 30) == 0) stage().pressKey(Key::Escape);
-        stage().press(aim());
+        const long long finger = whim(3) - 1;
+        meddle();
+        stage().press(aim(), finger);
         wait(whim(3));
+        meddle();
         if (whim(5) == 0) {
-            stage().move(anywhere());
+            stage().move(anywhere(), finger);
             wait(whim(4));
         }
-        stage().release(stage().pointer());
-        wait(1 + whim(6));
+        stage().release(stage().pointer(), finger);
+        // Often no frame at all passes before the next press.
+        wait(std::max(whim(8) - 2, 0));
+    }
+
+    /// Now and then, with or without a finger down: Escape, the other hand, another window, a new size.
+    void meddle() {
+        if (whim(playing() ? 300 : 60) == 0) stage().pressKey(Key::Escape);
+        if (whim(20) == 0) stage().press(aim(), otherHand);
+        if (whim(3) == 0) stage().release(anywhere(), otherHand);
+        if (whim(200) == 0) {
+            stage().cancelPress();
+            world_->device().deactivated.emit();
+            wait(whim(10));
+            world_->device().activated.emit();
+        }
+        if (whim(300) == 0) {
+            conditions_.screen = {400 + whim(1400), 300 + whim(700)};
+            world_->device().setScreenSize(conditions_.screen.width, conditions_.screen.height);
+        }
     }
 
     std::optional<Point> reach(std::string_view path) const {
@@ -105,7 +128,16 @@ private:
         return clip ? touchPoint(*clip) : std::nullopt;
     }
 
+    void startRun() {
+        world_->tap(reach("startButton").value());
+        for (int frames = 0; !hub_->run().turn(); ++frames) {
+            if (frames > longestInterval) fail("a run cannot be started");
+            wait(1);
+        }
+    }
+
     void rescue() {
+        stage().cancelPress();
         for (int attempt = 0; attempt < rescueAttempts; ++attempt) {
             if (hub_->onMenu() && hub_->showInterface() && reach("startButton") && reach("menuControls.backButton"))
                 return;

@@ -11,7 +11,8 @@ struct SoakTally {
     int turns = 0;
 };
 
-/// A child mashes the whole app for so many frames, and now and then a grown-up finds the way back to the menu.
+/// A child mashes the whole app for so many frames, and now and then a grown-up finds the way back to the menu and
+/// starts a run.
 /// Throws, naming the frame, on an error in a handler or a dead end.
 SoakTally soak(int frames, Conditions conditions);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "players/Child.h"
+#include "players/Turn.h"
 
 namespace players {
 

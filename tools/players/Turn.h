@@ -3,7 +3,7 @@
 #include "com/hub/Covers.h"
 #include "com/hub/Responses.h"
 #include "com/hub/Turn.h"
-#include "players/Simulation.h"
+#include "players/Sitting.h"
 
 namespace players {
 
@@ -13,18 +13,19 @@ std::string_view nameOf(Outcome outcome);
 
 /// One turn of one activity in a simulation, under the hub's display and the countdown of a run's first turn. It has
 /// no music and no balloon, and its cover is unseen. Back or Escape holds play behind the quit panel.
-class Turn : public Listener {
+class Turn : public Sitting, public Listener {
 public:
     Turn(const std::string& name, int level, const Conditions& conditions);
 
-    Simulation& world() { return world_; }
+    Simulation& world() override { return world_; }
     com::games::Activity& activity() { return turn_->activity(); }
-    /// The cover has come off.
-    bool started() const { return frames_ >= coverFrames; }
+    const com::games::Activity& scene() const override { return turn_->activity(); }
+    bool over() const override { return outcome_ != Outcome::None; }
+    bool started() const override { return frames_ >= coverFrames; }
     Outcome outcome() const { return outcome_; }
-    int frames() const { return frames_; }
+    int frames() const override { return frames_; }
 
-    void step();
+    void step() override;
     /// Before and after each frame.
     Signal<> stepping, stepped;
     /// What the hub's repeat button does.

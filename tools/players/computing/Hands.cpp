@@ -60,7 +60,7 @@ void Hands::move(const Grip& grip) {
 }
 
 bool Hands::overlayShows() const {
-    return dynamic_cast<const com::games::Activity&>(child_.scene()).initialOrientation() > 0;
+    return child_.scene().initialOrientation() > 0;
 }
 
 } // namespace players
