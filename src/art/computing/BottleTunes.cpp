@@ -1,4 +1,4 @@
-// Bottle tunes: the dog busks on a pier at sunset, with a spoon and a row of bottles.
+// Bottle tunes: the dog plays on a roof terrace by moonlight, with a spoon and a row of bottles.
 #include "art/Catalogue.h"
 #include "art/computing/Percussionist.h"
 #include "art/things/Effects.h"
@@ -86,8 +86,8 @@ Symbol dogLayer(Symbol (*drawing)(Stroke), const Art& cheer) {
 Symbol scene() {
     const Symbol applause = Symbol().place(effects::confetti(260), at(0, 60)).sound(1, "BottleFlourish");
     return Symbol::of<Rules>()
-        .place("computing/boardwalk#pier", decor)
-        .place(bobbing("computing/boardwalk#boat", 2, 36), at(196, 186), decor)
+        .place("computing/roof-terrace#terrace", decor)
+        .place(swaying("computing/roof-terrace#star", 20, 36), at(226, 122), decor)
         .place(cast::bird(Act::Idle, colour::slate), at(40, 204).scaled(0.62), decor)
         .place(cast::bird(Act::Idle, colour::pink), at(760, 204).scaled(0.62).flipped(), decor)
         .child("char_mc", dogLayer(body, cast::dog(Act::Dance)))
@@ -97,7 +97,7 @@ Symbol scene() {
 
 Symbol icon() {
     return Symbol()
-        .place("computing/boardwalk#pier", at(-400, -130).scaled(0.75))
+        .place("computing/roof-terrace#terrace", at(-400, -130).scaled(0.75))
         .repeat(3, [](Symbol& self,
                       int i) { self.place(filledBottle(6 - 2 * i), at(spread(i, 3, 50, 0), 72).scaled(0.54)); })
         .place(picture("things/effects#note", colour::yellow), at(-26, -54).scaled(0.8))
