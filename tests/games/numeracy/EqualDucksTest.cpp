@@ -62,5 +62,18 @@ TEST_F(EqualDucks, TheTickIsDeafForFortyFramesAndThePondsStartUnequal) {
     EXPECT_EQ(app().playRes, GlimmetInterface::wrong);
 }
 
+TEST_F(EqualDucks, APressBeforeTheDucksHaveEverStirredIsJudgedOnThePondsAsDrawn) {
+    players::Simulation world;
+    const auto game = create<Activity>("EqualDucks");
+    world.stage().addChild(game);
+    game->triggerGame("INIT", EASY);
+    game->triggerGame("START");
+    game->pauseGame(true);
+    world.step(40);
+    game->pauseGame(false);
+    world.tap(game->child("tick").position());
+    EXPECT_EQ(game->getInterface().playRes, GlimmetInterface::wrong);
+}
+
 } // namespace
 } // namespace com::games

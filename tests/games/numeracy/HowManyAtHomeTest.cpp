@@ -1,7 +1,9 @@
 #include "com/games/numeracy/NUM_HowManyAtHome.h"
 #include "support/TurnTest.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace com::games {
 namespace {
@@ -59,6 +61,42 @@ TEST_F(HowManyAtHome, APauseOnTheDoorCueHoldsTheWalkAndLeavesTheDoorOpen) {
     game->pauseGame(false);
     EXPECT_FALSE(game->child("blobsIn").playing());
     EXPECT_EQ(game->child("door1").currentFrame(), 1);
+}
+
+TEST_F(HowManyAtHome, APauseOnAWalksLastFrameCountsThatWalkOnceAndHoldsTheNext) {
+    players::Simulation world;
+    // Like the hub, this hears of a frame after the walk has moved on and before the activity has looked at it.
+    Listener hub;
+    Activity* toPause = nullptr;
+    world.stage().enterFrame.add(&hub, [&] {
+        if (toPause && toPause->child("blobsIn").currentFrame() == NUM_HowManyAtHome::segmentFrames)
+            std::exchange(toPause, nullptr)->pauseGame(true);
+    });
+    const auto game = create<Activity>("HowManyAtHome");
+    world.stage().addChild(game);
+    game->triggerGame("INIT", MEDIUM);
+    game->triggerGame("START");
+    toPause = game.get();
+    const auto walks = [&] { return std::ranges::count(world.heard(), "SnowSteps", &Sound::name); };
+    world.step(400);
+    EXPECT_EQ(walks(), 1);
+    EXPECT_FALSE(game->getTimerEnabled());
+
+    game->pauseGame(false);
+    world.step(9 * 30);
+    world.tap(game->child("answer0").position());
+    world.step(9);
+    EXPECT_EQ(players::numberIn(game->child("board")), walks());
+}
+
+TEST_F(HowManyAtHome, AQuickAnswerIsNotFollowedByTheQuestion) {
+    begin("HowManyAtHome", EASY);
+    child().waitUntil([&] { return scene().getTimerEnabled(); });
+    turn().world().tap(scene().child("answer0").position());
+    turn().repeat();
+    runOut();
+    EXPECT_TRUE(child().hasHeard("RotateSound"));
+    EXPECT_FALSE(child().hasHeard("I28_Instruct2"));
 }
 
 } // namespace

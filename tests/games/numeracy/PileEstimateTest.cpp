@@ -50,5 +50,18 @@ TEST_F(PileEstimate, APeekHidesTheNumbersAndHoldsTheCountdownAndAPauseLengthensI
     EXPECT_TRUE(game->getTimerEnabled() && seen(game->child("answer4")));
 }
 
+TEST_F(PileEstimate, APauseJustAsTheLookEndsLetsTheCurtainShutAndStayShut) {
+    players::Simulation world;
+    const auto game = create<Activity>("PileEstimate");
+    world.stage().addChild(game);
+    game->triggerGame("INIT", EASY);
+    game->triggerGame("START");
+    world.step(70);
+    game->pauseGame(true);
+    world.step(20);
+    for (int frame = 0; frame < 40; ++frame, world.step())
+        ASSERT_EQ(game->child("curtain_mc").currentFrame(), NUM_PileEstimate::closedFrame);
+}
+
 } // namespace
 } // namespace com::games
