@@ -30,6 +30,7 @@ void NumberRow::arm(tools::Callback<int> answered) {
     for (int i = startQuestion_; i < endQuestion_; ++i) {
         const auto answer = [this, i, answered] {
             disarm();
+            singleOut(i);
             answered.call(std::abs(i - correct_));
         };
         if (answers_ == Answers::OnSelect)
@@ -41,6 +42,14 @@ void NumberRow::arm(tools::Callback<int> answered) {
 
 void NumberRow::disarm() {
     for (Clip* each : slots_) each->removeListeners(this);
+}
+
+void NumberRow::singleOut(int chosen) {
+    constexpr double faded = 0.45;
+    for (int i = startQuestion_; i < endQuestion_; ++i) {
+        slot(i).setTakesInput(false);
+        if (i != chosen) slot(i).setAlpha(faded);
+    }
 }
 
 void NumberRow::setVisible(bool visible) {

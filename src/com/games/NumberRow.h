@@ -34,6 +34,9 @@ public:
     Clip& slot(int index) const { return *slots_.at(index); }
 
 private:
+    /// Fades the other slots, so that the child's choice stays plain while the answer is judged.
+    void singleOut(int chosen);
+
     std::vector<Clip*> slots_;
     Answers answers_;
     int startQuestion_ = 0;
