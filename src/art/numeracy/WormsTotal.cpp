@@ -1,4 +1,4 @@
-// Worms total: two puddles in a farmyard after autumn rain.
+// Worms total: two rock pools on the shore at low tide.
 #include "art/Catalogue.h"
 #include "art/cast/Cast.h"
 #include "art/controls/Controls.h"
@@ -12,7 +12,7 @@ namespace {
 
 using Rules = com::games::NUM_WormsTotal;
 
-constexpr std::array<Point, 2> pools{{{202, 372}, {598, 372}}};
+constexpr std::array<Point, 2> pools{{{200, 366}, {600, 366}}};
 constexpr int cheer = 2;
 
 /// In staggered rows, from the middle of a pool.
@@ -20,7 +20,7 @@ std::vector<Point> wormPlaces() {
     constexpr std::array inRow{3, 4, 5, 3};
     std::vector<Point> places;
     for (int row = 0; row < std::ssize(inRow); ++row)
-        for (int i = 0; i < inRow[row]; ++i) places.push_back({spread(i, inRow[row], 71, 0), -84.0 + 65 * row});
+        for (int i = 0; i < inRow[row]; ++i) places.push_back({spread(i, inRow[row], 67, 0), -68.0 + 62 * row});
     return places;
 }
 
@@ -38,18 +38,18 @@ Symbol body(int pose, int delay) {
 
 Symbol worm(int index) {
     return Symbol().stopAt(1).place(paddlers::ripple()).repeat(2, [&](Symbol& self, int pose) {
-        self.child("body", body(pose, index % 3), Pose{}.scaled(1.06), on(pose + 1));
+        self.child("body", body(pose, index % 3), on(pose + 1));
     });
 }
 
-Symbol farmDog() {
-    const cast::Acting inRainHat{.hat = cast::hat(cast::Hat::Sun, colour::yellow)};
+Symbol beachDog() {
+    const cast::Acting inSunHat{.hat = cast::hat(cast::Hat::Sun, colour::red)};
     return Symbol()
         .stopAt(1)
         .label(cheer, "cheer")
         .stopAt(cheer)
-        .place(cast::dog(Act::Idle, inRainHat), on(1))
-        .place(cast::dog(Act::Cheer, inRainHat), on(cheer))
+        .place(cast::dog(Act::Idle, inSunHat), on(1))
+        .place(cast::dog(Act::Cheer, inSunHat), on(cheer))
         .place(effects::sparkles(200), at(0, -150), on(cheer))
         .sound(cheer, "WormsLeap");
 }
@@ -60,21 +60,22 @@ Symbol scene() {
                    at(spread(i, 7, 98, 0), 0));
     });
     const std::vector<Point> places = wormPlaces();
-    Symbol yard = Symbol::of<Rules>().place("numeracy/farmyard#yard", decor);
+    Symbol shore = Symbol::of<Rules>().place("numeracy/rock-pools#shore", decor);
     for (int pool = 0; pool < std::ssize(pools); ++pool) {
-        yard.place("numeracy/farmyard#puddle", at(pools[pool]).stretched(pool == 0 ? 1 : -1, 1), decor);
+        shore.place("numeracy/rock-pools#pool", at(pools[pool]).stretched(pool == 0 ? 1 : -1, 1), decor);
         for (int i = 0; i < Rules::placesInPool; ++i)
-            yard.child(numbered(numbered("worms", pool) + "_", i), worm(i), at(pools[pool] + places.at(i)), decor);
+            shore.child(numbered(numbered("worms", pool) + "_", i), worm(i), at(pools[pool] + places.at(i)), decor);
     }
-    return yard.child("farmDog", farmDog(), at(400, 592).scaled(0.62), decor).child("answers", answers, at(400, 122));
+    return shore.child("beachDog", beachDog(), at(400, 592).scaled(0.62), decor)
+        .child("answers", answers, at(400, 122));
 }
 
 Symbol icon() {
     return Symbol()
-        .place("numeracy/farmyard#yard", at(-160, -100).scaled(0.4))
-        .place("numeracy/farmyard#puddle", at(0, 38).stretched(0.42, 0.26))
-        .place(paddlers::worm(0), at(-34, 48).scaled(1.15))
-        .place(paddlers::worm(1), at(36, 50).scaled(1.15).flipped());
+        .place("numeracy/rock-pools#shore", at(-330, -90).scaled(0.4))
+        .place("numeracy/rock-pools#pool", at(0, 34).stretched(0.44, 0.3))
+        .place(paddlers::worm(0), at(-29, 44).scaled(0.92))
+        .place(paddlers::worm(1), at(30, 46).scaled(0.92).flipped());
 }
 
 const ActivityEntry entry{"WormsTotal", scene, icon};

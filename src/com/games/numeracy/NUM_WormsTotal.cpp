@@ -79,7 +79,7 @@ void NUM_WormsTotal::answer(int slotsOut) {
     if (slotsOut != 0) return finish(false);
     winAfter(rewardFrames);
     for (const Worm& worm : worms_) worm.clip->child("body").gotoAndPlay("cheer");
-    child("farmDog").gotoAndPlay("cheer");
+    child("beachDog").gotoAndPlay("cheer");
 }
 
 void NUM_WormsTotal::disableInput() {
