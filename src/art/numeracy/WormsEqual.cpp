@@ -15,17 +15,18 @@ using Rules = com::games::NUM_WormsEqual;
 using com::common::Flight3Clip;
 using paddlers::Mood;
 
-constexpr std::array<Point, 2> buckets{{{202, 300}, {598, 300}}};
+constexpr std::array<Point, 2> buckets{{{200, 302}, {600, 302}}};
 constexpr std::array bucketColours{colour::red, colour::yellow};
-constexpr int slotsAcross = 5;
+constexpr std::array slotsInRow{3, 4, 5, 5, 3};
 constexpr double slotSize = 64;
 
 /// A flight to the left and one to the right end off the resting place by so much, and tilted by so many degrees.
 constexpr std::array<Pose, 2> flightEnds{at(0, -50).turned(-40), at(-40, -50).turned(40)};
 
 Point slotPlace(int side, int slot) {
-    const int row = slot / slotsAcross;
-    return buckets[side] + Point{spread(slot % slotsAcross, slotsAcross, slotSize, 0), -84 + row * slotSize};
+    int row = 0;
+    while (slot >= slotsInRow.at(row)) slot -= slotsInRow[row++];
+    return buckets[side] + Point{spread(slot, slotsInRow[row], slotSize, 0), -122 + row * slotSize};
 }
 
 /// At rest, a worm faces the other bucket.
@@ -44,9 +45,11 @@ void addResting(Symbol& clip, int side) {
         clip.child("worm", paddlers::worm(i / 2, Mood::Joyful), facing(side) + steps[i], on(dance + i));
 }
 
-/// The spring towards a side and the landing there, in the eight frames after that side's idle poses.
+/// The spring towards a side and the landing there, after that side's idle poses. A worm counts only once it has
+/// landed, so it meets the water as late as can be.
 void addHop(Symbol& clip, int side) {
-    const int spring = Rules::idleFrame[side] + Rules::idlePoses, land = spring + 3, end = land + 4;
+    const int spring = Rules::idleFrame[side] + Rules::idlePoses, land = spring + 3, splash = land + 2,
+              end = splash + 1;
     const std::string way(Flight3Clip::DIR[side]);
     const Pose flightEnd = flightEnds[side];
     const Pose home = at(flightEnd.matrix().inverse()->map(Point{})).turned(-flightEnd.rotation);
@@ -56,8 +59,8 @@ void addHop(Symbol& clip, int side) {
         .child("worm", paddlers::worm(1, Mood::Startled), facing(1 - side), during(spring, land - 1),
                keys({{spring, crouched}, {land - 1, Pose{}.stretched(0.95, 1.2), Ease::In}}))
         .child("worm", paddlers::worm(0, Mood::Joyful), facing(1 - side), during(land, end),
-               keys({{land, {}}, {land + 2, home + crouched, Ease::Linear}, {end, home}}))
-        .place(paddlers::splash(), home, during(land + 1, end));
+               keys({{land, {}}, {splash, home + crouched, Ease::Linear}}))
+        .place("numeracy/paddlers#crown", home, during(splash, end));
 }
 
 Symbol worm3b() {
@@ -94,7 +97,7 @@ Symbol scene() {
     const Art worm = worm3b();
     return Symbol::of<Rules>()
         .place("numeracy/greenhouse#room", decor)
-        .child("gardener", gardener(), at(400, 204).scaled(0.85), decor)
+        .child("gardener", gardener(), at(400, 186).scaled(0.82), decor)
         .child("leftBucket", bucket(bucketColours[0]), at(buckets[0]), decor)
         .child("rightBucket", bucket(bucketColours[1]), at(buckets[1]), decor)
         .repeat(Rules::slotCount,
@@ -104,14 +107,14 @@ Symbol scene() {
                 })
         .repeat(Rules::slotCount, [&](Symbol& self, int i) { self.child(numbered("flight", i), worm, decor); })
         .child("doneButton", controls::tickButton(Symbol::of<com::ui::elements::CustomButton>()),
-               at(400, 532).scaled(1.3));
+               at(400, 528).scaled(1.3));
 }
 
 Symbol icon() {
     return Symbol().place("numeracy/greenhouse#room", at(-160, -82).scaled(0.4)).repeat(2, [](Symbol& self, int side) {
         const double x = spread(side, 2, 78, 0);
-        self.place(bucket(bucketColours[side]), at(x, 18).stretched(0.195, 0.21))
-            .place(paddlers::worm(side), at(x, 28).scaled(1.05) + facing(side));
+        self.place(bucket(bucketColours[side]), at(x, 20).stretched(0.195, 0.17))
+            .place(paddlers::worm(side), at(x, 26).scaled(0.9) + facing(side));
     });
 }
 
