@@ -72,7 +72,10 @@ Symbol hangingBalloon(int slot) {
         const Art hung = Symbol().place(ribbon).child("balloon", painted, at(0, drop));
         self.child("balloon", swaying(hung, 1.2, 32 + 4 * (slot % 3)), at(0, -drop), on(i + 1), decor);
     });
-    return looks.stopAt(1).child("balloon_button", Symbol::of<BasicButton>().place(hitArea(Rules::slotSpacing, 124)));
+    const Symbol button = Symbol::of<BasicButton>()
+                              .place(hitArea(Rules::slotSpacing, 124))
+                              .place("numeracy/blossom-tree#halo", on(BasicButton::pressedFrame), decor);
+    return looks.stopAt(1).child("balloon_button", button);
 }
 
 Symbol toadstool() {
@@ -124,7 +127,7 @@ Symbol jumper() {
         .label(wrongJump, "wrongJump")
         .place(little(Act::Fly), during(wrongJump, bump - 1), flop())
         .place(little(Act::Dizzy), during(bump, end), flop())
-        .place(effects::puff(0.8), from(bump))
+        .place(effects::puff(0.8), during(bump, end))
         .sound(wrongJump + 1, "SlideDown")
         .sound(bump, "Bump")
         .stopAt(end)
