@@ -56,7 +56,7 @@ Symbol curtain() {
 /// They wait on either side of the stall, and on "cheer" toss oranges over it to one another.
 Symbol grocers() {
     constexpr int cheer = 2, end = 20;
-    constexpr Pose dog = at(60, 500).scaled(0.75).flipped(), cat = at(740, 500).scaled(0.75).flipped();
+    constexpr Pose dog = at(62, 500).scaled(0.68).flipped(), cat = at(740, 500).scaled(0.68).flipped();
     const cast::Acting capped{.hat = cast::hat(cast::Hat::Cap, colour::green)};
     Symbol both;
     both.stopAt(1).label(cheer, "cheer").stopAt(end).sound(cheer, "TaDa");
