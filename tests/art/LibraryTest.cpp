@@ -1,13 +1,32 @@
 #include "platform/stage/Library.h"
 #include "art/Catalogue.h"
+#include "com/hub/Levels.h"
+#include "platform/base/Folders.h"
 #include "players/Simulation.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 namespace art {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The first group of each match of `pattern`, in any line of a file or of the files of that kind under a folder.
+std::set<std::string> matchesIn(const fs::path& path, const std::string& extension, const std::regex& pattern) {
+    std::set<std::string> found;
+    if (fs::is_directory(path))
+        for (const auto& entry : fs::directory_iterator(path)) found.merge(matchesIn(entry, extension, pattern));
+    if (path.extension() != extension) return found;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        found.insert(std::sregex_token_iterator(line.begin(), line.end(), pattern, 1), {});
+    return found;
+}
 
 /// The pictures and the frame sounds of every symbol in the library, however deeply they lie.
 struct Inventory {
@@ -35,6 +54,60 @@ TEST(Library, EveryPictureAndSoundThatASymbolNamesIsThere) {
         guarded([&] { EXPECT_FALSE(runtime().drawings().picture({name})->bounds().empty()) << name; });
     for (const std::string& name : inventory.sounds) EXPECT_TRUE(mixer().has(name)) << name;
     EXPECT_THAT(world.errors(), testing::IsEmpty());
+}
+
+TEST(Library, NoPictureIsUnused) {
+    const players::Simulation world;
+    const Inventory inventory;
+    const fs::path folder = findAssetsFolder() + "/library/pictures";
+    for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+        const std::string name = file.lexically_relative(folder).replace_extension();
+        if (fs::is_directory(file) || inventory.pictures.contains(name)) continue;
+        const auto ids = matchesIn(file, ".svg", std::regex(" id=\"([^\"]+)"));
+        const auto usedInside = matchesIn(file, ".svg", std::regex("[\"(]#([^\")]+)"));
+        EXPECT_FALSE(ids.empty()) << name;
+        for (const std::string& id : ids)
+            EXPECT_TRUE(usedInside.contains(id) || inventory.pictures.contains(name + '#' + id)) << name << '#' << id;
+    }
+}
+
+TEST(Library, NoSoundIsUnusedAndNoneThatTheRulesPlayIsMissing) {
+    const players::Simulation world;
+    const fs::path project = fs::canonical(findAssetsFolder()).parent_path();
+    for (const std::string& name :
+         matchesIn(project / "src/com", ".cpp", std::regex("\\bplay(?:Sound|Own)?\\(\"(\\w+)\"[,)]")))
+        EXPECT_TRUE(mixer().has(name)) << name;
+
+    std::set<std::string> named = Inventory().sounds;
+    for (const char* extension : {".cpp", ".h"})
+        named.merge(matchesIn(project / "src/com", extension, std::regex("\"(\\w+)\"")));
+    named.merge(matchesIn(project / "recordings", ".txt", std::regex("(?:sound|same): (\\w+)")));
+    // The rules put some names together from a stem and a number, or a voice and a phoneme unit.
+    const std::regex ending("\\d+(Sound)?$|(r_)\\w+$");
+    for (const fs::path file : fs::directory_iterator(project / "assets/library/sounds")) {
+        const std::string name = file.stem();
+        EXPECT_TRUE(named.contains(name) || named.contains(std::regex_replace(name, ending, "$2"))) << name;
+    }
+}
+
+TEST(Library, EverySymbolCanBeMadeAndShownOnEachOfItsFrames) {
+    players::Simulation world;
+    for (const std::string& name : library().names()) {
+        guarded([&] {
+            const auto clip = create(name);
+            for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+                clip->gotoAndStop(frame);
+                clip->bounds();
+                stage().settle();
+            }
+        });
+        EXPECT_THAT(std::exchange(world.errors(), {}), testing::IsEmpty()) << name;
+    }
+}
+
+TEST(Library, EveryRowOfTheTableHasItsActivity) {
+    EXPECT_EQ(activityNames().size(), 53);
+    for (const auto& row : com::hub::allLevels()) EXPECT_THAT(activityNames(), testing::Contains(row.gameName));
 }
 
 } // namespace

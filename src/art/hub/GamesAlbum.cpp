@@ -3,7 +3,6 @@
 #include "art/Catalogue.h"
 #include "art/hub/Panels.h"
 #include "com/hub/GamesAlbum.h"
-#include "platform/stage/Library.h"
 
 namespace art::hub {
 namespace {
@@ -13,9 +12,7 @@ using com::hub::GameList;
 constexpr Rect screenArea = Rect::around(consoleCentre, 140, 138);
 
 Art iconOf(const com::hub::LevelEntry& row) {
-    const std::string name = std::string(row.gameName) + "Icon";
-    if (library().has(name)) return name;
-    return Symbol().place(box(iconArea, colour::cream)).place("things/effects#star", Pose{}.scaled(2));
+    return std::string(row.gameName) + "Icon";
 }
 
 /// Frame 1 is empty, so that making a button does not make an icon only to throw it away.

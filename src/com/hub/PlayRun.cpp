@@ -23,15 +23,6 @@ constexpr double balloonScale = 1.3;
 constexpr int starsBeforeRating = 150;
 constexpr std::string_view storeMode = "Google";
 
-/// While some activities are still to come, one that exists takes the place of one that does not.
-const LevelEntry& withSymbol(const LevelEntry& row) {
-    if (symbolExists(row.gameName)) return row;
-    std::vector<const LevelEntry*> made;
-    for (const LevelEntry& other : levels())
-        if (symbolExists(other.gameName)) made.push_back(&other);
-    return *made.at(Tools::rand(static_cast<int>(made.size())));
-}
-
 } // namespace
 
 void PlayRun::startGame(const LevelEntry* albumChoice) {
@@ -96,7 +87,7 @@ void PlayRun::generateGame() {
     display_->changeBackground();
     const int difficulty =
         difficultyFor(progress.difficultyProgression, run_.current, run_.albumChoice ? run_.turnsSetUp : 0);
-    const LevelEntry& row = withSymbol(run_.albumChoice ? *run_.albumChoice : run_.bag.draw(progress, prevGame_));
+    const LevelEntry& row = run_.albumChoice ? *run_.albumChoice : run_.bag.draw(progress, prevGame_);
     ++run_.turnsSetUp;
     turn_.emplace(*display_, getGame(row, difficulty));
     if (!run_.albumChoice && !row.pausable) offerBonus();

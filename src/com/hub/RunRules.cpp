@@ -25,7 +25,7 @@ const LevelEntry& ShuffleBag::draw(const Progress& progress, std::string_view pr
         if (currentList_.empty()) regenerateList(progress);
         const auto drawn = currentList_.begin() + Tools::rand(static_cast<int>(currentList_.size()));
         const LevelEntry& row = **drawn;
-        if (row.gameName == prevGame && currentList_.size() > 1) continue;
+        if (row.gameName == prevGame) continue;
         currentList_.erase(drawn);
         if (!progress.isLocked(row) && !progress.isDisabled(row)) return row;
     }
