@@ -60,9 +60,10 @@ TEST(Library, NoPictureIsUnused) {
     const players::Simulation world;
     const Inventory inventory;
     const fs::path folder = findAssetsFolder() + "/library/pictures";
-    for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
         const std::string name = file.lexically_relative(folder).replace_extension();
-        if (fs::is_directory(file) || inventory.pictures.contains(name)) continue;
+        // The cast's sheets are a kit, with every expression for every figure whether or not a scene calls for it.
+        if (fs::is_directory(file) || name.starts_with("cast/") || inventory.pictures.contains(name)) continue;
         const auto ids = matchesIn(file, ".svg", std::regex(" id=\"([^\"]+)"));
         const auto usedInside = matchesIn(file, ".svg", std::regex("[\"(]#([^\")]+)"));
         EXPECT_FALSE(ids.empty()) << name;
@@ -82,9 +83,9 @@ TEST(Library, NoSoundIsUnusedAndNoneThatTheRulesPlayIsMissing) {
     for (const char* extension : {".cpp", ".h"})
         named.merge(matchesIn(project / "src/com", extension, std::regex("\"(\\w+)\"")));
     named.merge(matchesIn(project / "recordings", ".txt", std::regex("(?:sound|same): (\\w+)")));
-    // The rules put some names together from a stem and a number, or a voice and a phoneme unit.
-    const std::regex ending("\\d+(Sound)?$|(r_)\\w+$");
-    for (const fs::path file : fs::directory_iterator(project / "assets/library/sounds")) {
+    // The rules put some names together from a stem and a number, or from a prefix and a phoneme unit or a cue.
+    const std::regex ending("\\d+(Sound)?$|(_)\\w+$");
+    for (const fs::path& file : fs::directory_iterator(project / "assets/library/sounds")) {
         const std::string name = file.stem();
         EXPECT_TRUE(named.contains(name) || named.contains(std::regex_replace(name, ending, "$2"))) << name;
     }
