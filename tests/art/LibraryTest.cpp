@@ -84,10 +84,11 @@ TEST(Library, NoSoundIsUnusedAndNoneThatTheRulesPlayIsMissing) {
         named.merge(matchesIn(project / "src/com", extension, std::regex("\"(\\w+)\"")));
     named.merge(matchesIn(project / "recordings", ".txt", std::regex("(?:sound|same): (\\w+)")));
     // The rules put some names together from a stem and a number, or from a prefix and a phoneme unit or a cue.
-    const std::regex ending("\\d+(Sound)?$|(_)\\w+$");
+    const auto stem = [](const std::string& name) { return std::regex_replace(name, std::regex("\\d+(Sound)?$"), ""); };
+    const auto prefix = [](const std::string& name) { return name.substr(0, name.find('_') + 1); };
     for (const fs::path& file : fs::directory_iterator(project / "assets/library/sounds")) {
         const std::string name = file.stem();
-        EXPECT_TRUE(named.contains(name) || named.contains(std::regex_replace(name, ending, "$2"))) << name;
+        EXPECT_TRUE(named.contains(name) || named.contains(stem(name)) || named.contains(prefix(name))) << name;
     }
 }
 

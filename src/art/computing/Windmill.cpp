@@ -48,6 +48,8 @@ Symbol scene() {
         .place(drifting("things/scenery#cloud"), at(130, 150))
         .place(drifting("things/scenery#cloud-long", 30), at(930, 130), startingAt(90))
         .place(drifting("things/scenery#cloud-small"), at(-170, 200), startingAt(160))
+        .place("things/scenery#tree", at(-225, 530))
+        .place("things/scenery#tree-tall", at(1020, 524))
         .place("computing/tulip-fields#tower", at(foot))
         .child("windmill", sails(), at(foot + axle))
         .place(blower(), at(124, 496).scaled(0.95))
