@@ -22,6 +22,7 @@ void Glimmet::startApp() {
     progress_ = hub::Progress::load();
     setMuted(progress_.muted);
     runtime().device().closing.add(this, [this] { progress_.saveData(); });
+    runtime().device().resized.add(this, &Glimmet::followScreen);
 
     achievements_.prepare();
     achievements_.checkAchievements(hub::AchievementType::Stars);
@@ -32,12 +33,21 @@ void Glimmet::startApp() {
 void Glimmet::refreshScreenSize() {
     if (--sizeTimer_ == 0) {
         sizeTimer_ = framesBetweenMeasures;
-        if (currentFrame() == splashFrame) {
-            initApp();
-            placeSplashControls();
-        }
+        if (currentFrame() == splashFrame) followScreen();
     }
     achievements_.updateAchievements();
+}
+
+void Glimmet::followScreen() {
+    initApp();
+    if (currentFrame() == splashFrame)
+        placeSplashControls();
+    else
+        menu_.followScreen();
+    run_.followScreen();
+    layOutScreens();
+    settings_.followScreen();
+    achievements_.followScreen();
 }
 
 void Glimmet::showSplash(bool playSplash) {
@@ -54,8 +64,6 @@ void Glimmet::placeSplashControls() {
 void Glimmet::splashComplete() {
     showMenu();
     Clip& menuControls = child("menuControls");
-    screen().layOut(menuControls);
-    screen().pin(menuControls, app::Edge::LEFT);
     app::wireButton(menuControls, "backButton", this, &Glimmet::goBack);
     app::wireButton(menuControls, "aboutButton", this, &Glimmet::toggleAbout);
     music_.wireButton(menuControls.child("audioButton"));

@@ -42,6 +42,7 @@ public:
 private:
     void startApp();
     void refreshScreenSize();
+    void followScreen();
     void showSplash(bool playSplash);
     void placeSplashControls();
     void splashComplete() override;

@@ -44,8 +44,9 @@ TEST(ScreenGeometry, EdgesAndLayoutFollowTheRatio) {
     EXPECT_EQ(ScreenGeometry(2).getStageBorder(Edge::BOTTOM, true), 585);
 }
 
-TEST_F(Shell, TheSplashFollowsTheScreenAndItsButtonsAreWiredOnce) {
+TEST_F(Shell, TheSplashFollowsTheScreenUnpromptedAndItsButtonsAreWiredOnce) {
     launch();
+    world->device().resized.clear();
     step(2);
     world->device().setScreenSize(1200, 600);
     step(11);
@@ -65,6 +66,12 @@ TEST_F(Shell, TheAppIsSilentInTheBackgroundAndWhenMuted) {
     world->device().activated.emit();
     EXPECT_EQ(mixer().volume(), 1);
     EXPECT_TRUE(world->device().keptAwake);
+
+    hub->setMuted(true);
+    hub->setGlobalVolume(0.5);
+    EXPECT_EQ(mixer().volume(), 0);
+    hub->setMuted(false);
+    EXPECT_EQ(mixer().volume(), 0.5);
 }
 
 TEST_F(Shell, EachDeviceFamilyHasItsOwnWays) {
@@ -78,6 +85,8 @@ TEST_F(Shell, EachDeviceFamilyHasItsOwnWays) {
     EXPECT_FALSE(world->device().reorient(ScreenOrientation::Default));
     EXPECT_TRUE(world->device().reorient(ScreenOrientation::RotatedLeft));
     EXPECT_FALSE(hub->createWindowsFeatures());
+    hub->keepAwake(true);
+    EXPECT_TRUE(world->device().keptAwake);
     tap("splashControls1.likeButton");
     type(product());
     tap(links().child("gate.enter"));
@@ -143,6 +152,16 @@ TEST_F(Shell, TheAboutScreenComesUpByItselfOnlyOnceAndBackLeadsOut) {
     EXPECT_FALSE(hub::Progress::load().timed);
 }
 
+TEST_F(Shell, ClosingTheAboutScreenInAGameSaysWhetherItHadBeenSeenBefore) {
+    launch();
+    for (const bool seenBefore : {false, true}) {
+        hub->openAbout(false);
+        EXPECT_EQ(hub->closeAboutInGame(), seenBefore);
+        EXPECT_FALSE(hub->getAboutClip());
+    }
+    EXPECT_FALSE(hub->closeAboutInGame());
+}
+
 TEST_F(Shell, TheGateOpensOnlyToTheRightProduct) {
     launch();
     tap("splashControls1.likeButton");
@@ -162,6 +181,7 @@ TEST_F(Shell, TheGateOpensOnlyToTheRightProduct) {
     EXPECT_FALSE(links().find("gate.wrong"));
     tap(links().child("gate.backspace"));
     type(answer);
+    world->device().setScreenSize(1280, 720);
     tap(links().child("gate.enter"));
 
     std::vector<std::string> lines;

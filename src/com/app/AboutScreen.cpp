@@ -6,20 +6,18 @@
 namespace com::app {
 
 void AboutScreen::initScreen(const ScreenGeometry& screen, bool play) {
-    screen.layOut(*this);
+    layOut(screen);
     child<TextField>("inst.copyrightTxt").setText(std::string(settings::NOTICE));
+    child("popupControls").setVisible(!play);
+    child("playControls").setVisible(play);
+    wireButton(*this, "popupControls.closeButton", this, &AboutScreen::sendCancel);
+    wireButton(*this, "playControls.playButton", this, &AboutScreen::sendPlay);
+}
 
-    Clip& popupControls = child("popupControls");
-    screen.layOut(popupControls);
-    popupControls.setX(screen.getStageBorder(Edge::LEFT));
-    popupControls.setVisible(!play);
-    wireButton(popupControls, "closeButton", this, &AboutScreen::sendCancel);
-
-    Clip& playControls = child("playControls");
-    screen.layOut(playControls);
-    playControls.setX(screen.getStageBorder(Edge::RIGHT));
-    playControls.setVisible(play);
-    wireButton(playControls, "playButton", this, &AboutScreen::sendPlay);
+void AboutScreen::layOut(const ScreenGeometry& screen) {
+    screen.layOut(*this);
+    screen.placeStrip(child("popupControls"), Edge::LEFT, false);
+    screen.placeStrip(child("playControls"), Edge::RIGHT, false);
 }
 
 void AboutScreen::cleanUp() {

@@ -11,6 +11,7 @@ public:
     using BaseScreen::BaseScreen;
 
     void initScreen(const ScreenGeometry& screen, bool play);
+    void layOut(const ScreenGeometry& screen);
     void cleanUp() override;
 
     Signal<> cancelled;

@@ -27,15 +27,13 @@ Screen* AppControl::open(std::string_view symbol) {
 
 void AppControl::createSplashControls(Clip* left, Clip* right) {
     if (left) {
-        screen().layOut(*left);
-        screen().pin(*left, Edge::LEFT);
+        screen().placeStrip(*left, Edge::LEFT);
         wireSplashButton(*left, "settingsButton", &AppControl::showSettings);
         wireSplashButton(*left, "aboutButton", &AppControl::showAbout);
         wireSplashButton(*left, "likeButton", &AppControl::openLinks);
     }
     if (right) {
-        screen().layOut(*right);
-        screen().pin(*right, Edge::RIGHT);
+        screen().placeStrip(*right, Edge::RIGHT);
         wireSplashButton(*right, "playButton", &AppControl::leaveSplash);
         if (!isIOS())
             wireSplashButton(*right, "closeButton", &AppControl::quit);
@@ -53,6 +51,11 @@ void AppControl::wireSplashButton(const Clip& controls, std::string_view name, v
 
 void AppControl::setSplashAnim(std::shared_ptr<Clip> clip, bool playSplash) {
     splash_.emplace(std::move(clip), playSplash, [this] { return about_ || links_ || dialog_; });
+}
+
+void AppControl::layOutScreens() {
+    if (about_) about_->layOut(screen());
+    if (links_) links_->layOut(screen());
 }
 
 void AppControl::leaveSplash() {

@@ -39,6 +39,8 @@ protected:
     /// Lays the two groups of buttons out for the screen and wires them. Either may be null.
     void createSplashControls(Clip* left, Clip* right);
     void setSplashAnim(std::shared_ptr<Clip> clip, bool playSplash = true);
+    /// Lays the about and links screens out again, if they are open.
+    void layOutScreens();
     void handleKeys(KeyEvent& event) override;
     virtual void cleanUp();
 

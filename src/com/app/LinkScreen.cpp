@@ -30,17 +30,18 @@ LinkScreen::LinkScreen(const Symbol& symbol) : BaseScreen(symbol) {
 }
 
 void LinkScreen::initScreen(const ScreenGeometry& screen, bool ios) {
-    wide_ = screen.getWidescreen();
     ios_ = ios;
-    showPage(gateFrame);
+    layOut(screen);
     auto& gate = child<ParentalGate>("gate");
     gate.passed.add(this, &LinkScreen::showLinks);
     gate.ask();
+    wireButton(*this, "popupControls.closeButton", this, &LinkScreen::sendCancel);
+}
 
-    Clip& popupControls = child("popupControls");
-    screen.layOut(popupControls);
-    popupControls.setX(screen.getStageBorder(Edge::LEFT));
-    wireButton(popupControls, "closeButton", this, &LinkScreen::sendCancel);
+void LinkScreen::layOut(const ScreenGeometry& screen) {
+    wide_ = screen.getWidescreen();
+    showPage(currentFrame() < linksFrame ? gateFrame : linksFrame);
+    screen.placeStrip(child("popupControls"), Edge::LEFT, false);
 }
 
 void LinkScreen::showLinks() {

@@ -15,6 +15,7 @@ public:
     explicit LinkScreen(const Symbol& symbol);
 
     void initScreen(const ScreenGeometry& screen, bool ios);
+    void layOut(const ScreenGeometry& screen);
     void cleanUp() override;
 
     Signal<> cancelled;

@@ -34,4 +34,9 @@ void ScreenGeometry::sizeClip(Clip& clip, int wideFrame) const {
     if (getWidescreen()) clip.gotoAndStop(wideFrame);
 }
 
+void ScreenGeometry::placeStrip(Clip& strip, Edge stageEdge, bool compensateRoundedCorners) const {
+    layOut(strip);
+    strip.setX(getStageBorder(stageEdge, compensateRoundedCorners));
+}
+
 } // namespace com::app

@@ -29,6 +29,8 @@ public:
     void sizeClip(Clip& clip, int wideFrame = 2) const;
     /// Stops the clip at its 4:3 layout on frame 1, or at its wide one.
     void layOut(Clip& clip, int wideFrame = 2) const { clip.gotoAndStop(getWidescreen() ? wideFrame : 1); }
+    /// Lays a strip of controls out and moves it to the left or the right edge.
+    void placeStrip(Clip& strip, Edge stageEdge, bool compensateRoundedCorners = true) const;
 
 private:
     double screenRatio_ = -1;

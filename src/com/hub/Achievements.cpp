@@ -58,9 +58,13 @@ std::vector<int> achievementsMet(AchievementType type, const Progress& progress)
 }
 
 void Achievements::prepare() {
-    hub_.screen().layOut(achievement());
     achievement().hide();
-    achievement().setX(restingX());
+    followScreen();
+}
+
+void Achievements::followScreen() {
+    hub_.screen().layOut(achievement());
+    if (achievementStep_ != Step::SlideIn) achievement().setX(restingX());
 }
 
 void Achievements::checkAchievements(AchievementType type) {

@@ -24,6 +24,7 @@ public:
 
     /// Readies the popup, at start-up.
     void prepare();
+    void followScreen();
     void checkAchievements(AchievementType type);
     /// One frame of the popup, on every screen.
     void updateAchievements();

@@ -31,11 +31,16 @@ void Menu::init() {
 }
 
 void Menu::placeControls() {
-    hub_.screen().pin(hub_.child("menuControls"), app::Edge::LEFT);
-    for (const char* name : {"achievementControls", "shopControls"}) {
-        hub_.screen().layOut(hub_.child(name));
-        hub_.screen().pin(hub_.child(name), app::Edge::RIGHT);
-    }
+    hub_.screen().placeStrip(hub_.child("menuControls"), app::Edge::LEFT);
+    for (const char* name : {"achievementControls", "shopControls"})
+        hub_.screen().placeStrip(hub_.child(name), app::Edge::RIGHT);
+}
+
+void Menu::followScreen() {
+    if (hub_.onMenu()) placeControls();
+    subjects_.layOut();
+    achievements_.layOut();
+    shop_.layOut();
 }
 
 void Menu::wireButtons() {

@@ -15,6 +15,8 @@ public:
 
     /// On every arrival, once the root shows the menu frame and the music has started.
     void init();
+    /// Moves the controls that stand at the edges to where the edges now are. The shop may be open over play too.
+    void followScreen();
     /// Just before the root leaves for the splash or for a run: stops the per-frame work and the falling stars.
     void leave();
     /// Under a run's opening cover: takes what is left of the menu out of sight.

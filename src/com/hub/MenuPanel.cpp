@@ -9,15 +9,20 @@
 namespace com::hub {
 
 void MenuPanel::pinCloseButton(const Clip& panel, const app::ScreenGeometry& screen) {
-    if (screen.getWidescreen())
-        panel.child("closeButton").setX(closeButtonInset + screen.getStageBorder(app::Edge::LEFT, true));
+    const double left = screen.getWidescreen() ? screen.getStageBorder(app::Edge::LEFT, true) : 0;
+    panel.child("closeButton").setX(left + closeButtonInset);
+}
+
+void MenuPanel::layOut() {
+    if (!panel_) return;
+    hub_.screen().layOut(*panel_);
+    pinCloseButton(*panel_, hub_.screen());
 }
 
 Clip& MenuPanel::show(std::string_view symbol) {
     remove();
     panel_ = &hub_.addChild(create(symbol));
-    hub_.screen().layOut(*panel_);
-    pinCloseButton(*panel_, hub_.screen());
+    layOut();
     return *panel_;
 }
 

@@ -18,6 +18,8 @@ public:
     static void pinCloseButton(const Clip& panel, const app::ScreenGeometry& screen);
 
     bool isOpen() const { return panel_ != nullptr; }
+    /// Suits an open panel to the screen.
+    void layOut();
 
 protected:
     explicit MenuPanel(Glimmet& hub) : hub_(hub) {}

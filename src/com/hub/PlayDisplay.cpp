@@ -27,22 +27,25 @@ double halfWayTo(double target, double from) {
 
 } // namespace
 
-PlayDisplay::PlayDisplay(Clip& root, const app::ScreenGeometry& screen, double scoresInset)
+PlayDisplay::PlayDisplay(Clip& root, const app::ScreenGeometry& screen)
     : boxClip(root.child("boxClip")), timer(root.child("timer")), bg_(root.child("bg")),
       menuControls_(root.child("menuControls")), repeatControl_(root.child("repeatControl")),
       pauseButton_(repeatControl_.child("pauseButton")), lifeDisplay_(root.child("lifeDisplay")),
       screenScores_(root.child("screenScores")), defaultAudio_(menuControls_.child("audioButton").position()) {
-    screen.pin(menuControls_, Edge::LEFT);
-    screenScores_.setX(screen.getStageBorder(Edge::LEFT, true) + scoresInset);
-    screen.pin(lifeDisplay_, Edge::RIGHT);
-    screen.pin(repeatControl_, Edge::RIGHT);
-    screen.layOut(repeatControl_);
+    layOut(screen);
+    bg_.gotoAndStop(bg_.totalFrames());
     repeatControl_.hide();
     offerPause(false);
     moveTop(topHiddenY);
+}
+
+void PlayDisplay::layOut(const app::ScreenGeometry& screen, double scoresInset) {
+    screen.placeStrip(menuControls_, Edge::LEFT);
+    screen.placeStrip(repeatControl_, Edge::RIGHT);
+    screenScores_.setX(screen.getStageBorder(Edge::LEFT, true) + scoresInset);
+    screen.pin(lifeDisplay_, Edge::RIGHT);
 
     // Every background is as wide as the design area, so it need not be measured.
-    bg_.gotoAndStop(bg_.totalFrames());
     bg_.setScaleX((screen.getStageWidth() + 2 * backgroundBleed) / designArea.width);
     bg_.setX(screen.getStageBorder(Edge::LEFT) - backgroundBleed);
 }

@@ -8,11 +8,13 @@ namespace com::hub {
 /// and out. It refers to children of the play frame, so it must not outlast the visit.
 class PlayDisplay {
 public:
-    PlayDisplay(Clip& root, const app::ScreenGeometry& screen, double scoresInset = 0);
+    PlayDisplay(Clip& root, const app::ScreenGeometry& screen);
 
     Clip& boxClip;
     Clip& timer;
 
+    /// Moves everything to the edges of the screen, and the scores `scoresInset` further in.
+    void layOut(const app::ScreenGeometry& screen, double scoresInset = 0);
     /// One frame of sliding.
     void slide(bool showInterface, bool showHUD);
     void showRepeatControl() { repeatControl_.show(); }

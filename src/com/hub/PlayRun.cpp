@@ -31,12 +31,17 @@ void PlayRun::startGame(const LevelEntry* albumChoice) {
     hub_.gotoAndStop(Glimmet::playFrame);
     hub_.setShowInterface(false);
 
-    const bool inset = hub_.screen().getWidescreen() && !hub_.isIOS() && !hub_.isWindows();
-    display_.emplace(hub_, hub_.screen(), inset ? wideScoresInset : 0);
+    display_.emplace(hub_, hub_.screen());
+    followScreen();
     setUpPanels();
     run_ = {.albumChoice = albumChoice};
     run_.cover = &covers_.playTranOut(display_->boxClip);
     stage().enterFrame.add(this, &PlayRun::update);
+}
+
+void PlayRun::followScreen() {
+    const bool inset = hub_.screen().getWidescreen() && !hub_.isIOS() && !hub_.isWindows();
+    if (display_) display_->layOut(hub_.screen(), inset ? wideScoresInset : 0);
 }
 
 void PlayRun::setUpPanels() {

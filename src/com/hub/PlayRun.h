@@ -22,6 +22,8 @@ public:
     /// A run that lasts until the lives are gone or, given the album's choice, three turns of that activity.
     void startGame(const LevelEntry* albumChoice = nullptr);
     void openQuitPanel();
+    /// Suits the display of a run, if there is one, to the screen.
+    void followScreen();
 
     /// Null outside a run, before its first turn and after its last.
     const Turn* turn() const { return turn_ ? &*turn_ : nullptr; }

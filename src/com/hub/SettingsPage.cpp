@@ -18,6 +18,16 @@ void SettingsPage::showSettings() {
     stage().setFrameRate(slidingFrameRate);
 }
 
+void SettingsPage::followScreen() {
+    if (hub_.getDialogFrame() != "settings") return;
+    const bool laidOutWide = dialog().currentFrame() != dialog().frameOf("settings");
+    // Each layout has a list of its own.
+    if (laidOutWide != hub_.screen().getWidescreen())
+        showSettings();
+    else
+        MenuPanel::pinCloseButton(dialog(), hub_.screen());
+}
+
 void SettingsPage::buildList() {
     GameList& list = list_.emplace(dialog(), listLayout(hub_.screen().getWidescreen()));
     for (const LevelEntry& row : levels()) {

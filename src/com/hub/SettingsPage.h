@@ -24,6 +24,8 @@ public:
     explicit SettingsPage(Glimmet& hub) : hub_(hub) {}
 
     void showSettings();
+    /// Suits the settings page, if it is up, to the screen. The confirm page has nothing at the edges.
+    void followScreen();
     void selectDialog(std::string_view buttonName, bool toggleState);
     /// The dialog has gone, whichever way it was closed.
     void settingsClosed();

@@ -30,14 +30,17 @@ int getGamePrice(const Progress& progress) {
 
 void Shop::openShop() {
     window().show();
-    hub_.screen().layOut(window(), wideFrame);
+    layOut();
     confirmation().hide();
     configureShop();
-
-    Clip& closeButton = window().child("closeButton");
-    closeButton.select.add(this, &Shop::closeShop);
-    closeButton.setX(hub_.screen().getStageBorder(app::Edge::LEFT, true) + closeButton.width() / 2 + closeButtonMargin);
+    window().child("closeButton").select.add(this, &Shop::closeShop);
     hub_.menu().setStarsAnimating(false);
+}
+
+void Shop::layOut() {
+    hub_.screen().layOut(window(), wideFrame);
+    Clip& closeButton = window().child("closeButton");
+    closeButton.setX(hub_.screen().getStageBorder(app::Edge::LEFT, true) + closeButton.width() / 2 + closeButtonMargin);
 }
 
 void Shop::closeShop() {

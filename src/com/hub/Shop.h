@@ -22,6 +22,8 @@ public:
     void openShop();
     void closeShop();
     bool isOpen() const;
+    /// Suits the window to the screen.
+    void layOut();
 
 private:
     void configureShop();
