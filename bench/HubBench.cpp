@@ -71,9 +71,47 @@ void scrollingTheGamesAlbum(benchmark::State& state) {
     app.measure(10);
 }
 
+void slidingTheStickerAlbum(benchmark::State& state) {
+    App app(state);
+    app.enterMenu();
+    app.hub->child("stickerButton").select.emit(app.hub->child("stickerButton"));
+    app.measure(30);
+}
+
+void prizeBubble(benchmark::State& state) {
+    App app(state);
+    app.enterMenu();
+    app.tap(app.hub->child("shopControls.shopButton"));
+    app.hub->prizes().addUnlock(com::hub::Unlock::Sticker);
+    app.measure(15);
+}
+
+/// Every cover in turn closes over the menu.
+void covers(benchmark::State& state) {
+    using com::hub::Covers;
+    App app(state);
+    app.enterMenu();
+    Clip& box = app.hub->addChild(std::make_shared<Clip>());
+    int frame = 0;
+    stage().enterFrame.add(&box, [&] {
+        const int number = frame / Covers::frames;
+        if (frame++ % Covers::frames != 0) return;
+        box.removeAllChildren();
+        const bool in = number < Covers::numOfTranIns;
+        Clip& cover =
+            box.addChild(create(in ? numbered("TranIN", number) : numbered("TranOUT", number - Covers::numOfTranIns)));
+        cover.setX(in ? 0 : Covers::tranOutX);
+        cover.play();
+    });
+    app.measure(30);
+}
+
 BENCHMARK(splash)->Arg(1080)->Arg(2160)->Iterations(240)->Unit(benchmark::kMillisecond);
 BENCHMARK(menu)->Arg(1080)->Arg(2160)->Iterations(480)->Unit(benchmark::kMillisecond);
 BENCHMARK(scrollingTheGamesAlbum)->Arg(1080)->Arg(2160)->Iterations(160)->Unit(benchmark::kMillisecond);
+BENCHMARK(slidingTheStickerAlbum)->Arg(1080)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(covers)->Arg(1080)->Iterations(220)->Unit(benchmark::kMillisecond);
+BENCHMARK(prizeBubble)->Arg(1080)->Arg(2160)->Iterations(146)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace com::hub;
@@ -112,6 +115,21 @@ TEST_F(SavedProgress, EveryKeyIsReadUnderItsNameAndSurvivesASave) {
         com::app::SaveControl::save("bestScore", ++expected.best);
     }
     EXPECT_EQ(load(), expected);
+}
+
+TEST_F(SavedProgress, ASaveReplacesTheFileOnce) {
+    const players::Simulation world({.storeFolder = folder.path()});
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    // Equal events that follow one another are merged, so both halves of each renaming are asked for.
+    ASSERT_GE(inotify_add_watch(watcher, std::string(folder.path()).c_str(), IN_MOVE), 0);
+    Progress{.total = 9, .starsSpent = 3, .stickersUnlocked = {{7}}}.saveData();
+
+    std::string events(4096, '\0');
+    events.resize(std::max<ssize_t>(0, read(watcher, events.data(), events.size())));
+    close(watcher);
+    const std::string name = file + '\0';
+    ASSERT_THAT(events, HasSubstr(name));
+    EXPECT_EQ(events.find(name), events.rfind(name));
 }
 
 TEST_F(SavedProgress, WhatCannotBeUsedTakesItsDefaultAndTheRestIsKept) {

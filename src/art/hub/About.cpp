@@ -2,19 +2,27 @@
 #include "art/cast/Cast.h"
 #include "art/hub/Display.h"
 #include "art/hub/Shell.h"
+#include "art/hub/Shop.h"
 #include "com/app/AboutScreen.h"
 #include "com/app/InstructionsGraphics.h"
+#include "com/hub/RunRules.h"
 
 namespace art::hub {
 namespace {
 
 using namespace colour;
+using com::hub::fullLives;
+using com::hub::Unlock;
 
 constexpr int loopLength = 48;
 constexpr int tapFrame = 16;
 
 constexpr Pose card(int index) {
     return at(spread(index, 3, 254), 282);
+}
+
+constexpr Pose heart(int index) {
+    return at(spread(index, fullLives, 39, 0), 18).scaled(0.95);
 }
 
 Symbol explained(Colour ground, const char* firstLine, const char* secondLine) {
@@ -37,10 +45,7 @@ Symbol instructionsGraphics() {
         .place(explained(0xCDEEFC, "Listen and answer", "to win a star."), card(0))
         .place(explained(0xFFE3EA, "Be quick and careful", "to keep your hearts."), card(1))
         .place(explained(0xFFF0BE, "Spend your stars on", "stickers and games."), card(2))
-        .repeat(3,
-                [](Symbol& all, int i) {
-                    all.child(numbered("life", i), life(), card(1).moved(spread(i, 4, 46, 0), 18).scaled(1.1));
-                })
+        .repeat(fullLives - 1, [](Symbol& all, int i) { all.child(numbered("life", i), life(), card(1) + heart(i)); })
         .script(1, InstructionsGraphics::holdStill);
 }
 
@@ -68,8 +73,8 @@ Symbol runningOut() {
         .lastFrame(timeUp + 24)
         .place(dial(), at(0, -82).scaled(1.8), during(1, timeUp))
         .place(dial(), at(0, -82).scaled(1.8), from(timeUp + 1), stoppedAt(timeUp))
-        .place(life(), at(69, 18).scaled(1.1), during(1, timeUp))
-        .place(life(), at(69, 18).scaled(1.1), from(timeUp + 1), startingAt(2));
+        .place(life(), heart(fullLives - 1), during(1, timeUp))
+        .place(life(), heart(fullLives - 1), from(timeUp + 1), startingAt(2));
 }
 
 Symbol spending() {
@@ -81,8 +86,8 @@ Symbol spending() {
                                 hop(2 + 3 * i, 8 + 3 * i, 12));
                 })
         .place("hub/about#arrow", at(0, -58), bob(3, 12))
-        .place("hub/bonus#sticker", at(-48, 8).scaled(2.1), wiggle(18, 28, 12))
-        .place("hub/bonus#game", at(44, 8).scaled(2.1), wiggle(30, 40, 12));
+        .place(goods(Unlock::Sticker), at(-58, 6).scaled(0.52), wiggle(18, 28, 12))
+        .place(goods(Unlock::Level), at(38, 12).scaled(0.56), wiggle(30, 40, 12));
 }
 
 Symbol about() {

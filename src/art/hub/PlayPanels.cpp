@@ -2,6 +2,7 @@
 #include "art/Catalogue.h"
 #include "art/cast/Cast.h"
 #include "art/hub/Screens.h"
+#include "art/hub/Shop.h"
 #include "art/things/Effects.h"
 #include "com/hub/GameOverPanel.h"
 
@@ -9,10 +10,15 @@ namespace art::hub {
 namespace {
 
 using namespace colour;
+using com::hub::Unlock;
 
 Symbol hangingSign() {
     const Art board = Symbol().place("hub/game-over#sign").place(text("Well played!", heading(60)), at(0, 20));
-    return Symbol().stopAt(1).stopAt(22).place(board, from(2), arrive(2, 9, {0, -300}, Ease::Bounce), wiggle(9, 21, 2));
+    return Symbol()
+        .stopAt(1)
+        .stopAt(22)
+        .place(board, from(2), arrive(2, 9, {0, -300}, Ease::Bounce), wiggle(9, 21, 2))
+        .sound(5, "Applause", 0.6);
 }
 
 /// The cat hops on with her placard.
@@ -30,17 +36,37 @@ Symbol kitten() {
         .place("cast/shadow", Pose{}.scaled(1.2))
         .place(young, at(0, -44).scaled(0.68), from(2), keys({{2, at(0, 20).scaled(0.5)}, {6, {}, Ease::Overshoot}}))
         .place("hub/game-over#basket")
-        .place(effects::hearts(), at(0, -180), from(5));
+        .place(effects::hearts(), at(0, -180), from(5))
+        .sound(4, "Miaow");
+}
+
+Symbol eveningMeadow() {
+    constexpr Colour dusk = 0x6B5AA8;
+    constexpr std::array trees{at(-215, 474), at(-100, 458).scaled(0.7), at(800, 482).scaled(0.75), at(930, 490),
+                               at(1050, 470).scaled(0.7)};
+    constexpr std::array plants{Point{-240, 560}, Point{-150, 500}, Point{-50, 572}, Point{50, 530},
+                                Point{120, 584},  Point{262, 578},  Point{540, 582}, Point{730, 566},
+                                Point{830, 510},  Point{920, 580},  Point{1030, 530}};
+    constexpr std::array kinds{"things/scenery#flower", "things/scenery#tuft", "things/scenery#daisy"};
+    constexpr std::array fireflies{Point{-150, 230}, Point{60, 250},  Point{290, 330},
+                                   Point{510, 300},  Point{690, 250}, Point{990, 260}};
+    Symbol scene = Symbol().place("hub/game-over#evening");
+    for (std::size_t i = 0; i < trees.size(); ++i)
+        scene.place(i % 2 == 0 ? "things/scenery#tree" : "things/scenery#tree-tall", trees[i], tinted(dusk, 0.28));
+    for (std::size_t i = 0; i < plants.size(); ++i)
+        scene.place(kinds[i % kinds.size()], at(plants[i]), tinted(dusk, 0.12));
+    const Art firefly = looping(48, picture("hub/title#spark", lighter(yellow)), bob(14, 48), breathe(16, 0.4));
+    for (int i = 0; i < std::ssize(fireflies); ++i)
+        scene.place(firefly, at(fireflies[i]).scaled(0.7), startingAt(1 + 7 * i));
+    return scene;
 }
 
 /// Rises past its place, swaying, and comes round again, so that it never hides an answer for long.
 Symbol floatingItem() {
     constexpr int flight = 144;
-    const Art balloon =
-        Symbol()
-            .place("hub/bonus#balloon")
-            .child("item", choices({"hub/bonus#life", "hub/bonus#sticker", "hub/bonus#star", "hub/bonus#game"}),
-                   at(0, 44));
+    const auto small = [](Unlock kind) { return Symbol().place(goods(kind), Pose{}.scaled(0.22)); };
+    const Art item = choices({"hub/bonus#life", small(Unlock::Sticker), "hub/bonus#star", small(Unlock::Level)});
+    const Art balloon = Symbol().place("hub/bonus#balloon").child("item", item, at(0, 48).scaled(1.15));
     const Move weave = [](int frame) { return at(22 * wave(frame, 48), 0); };
     return Symbol().lastFrame(flight).child("balloon", balloon, at(0, 400), slide(1, flight, {0, -790}, Ease::Linear),
                                             weave);
@@ -91,7 +117,7 @@ Symbol quitPanel() {
 
 Symbol gameOverPanel() {
     return Symbol::of<com::hub::GameOverPanel>()
-        .place("hub/game-over#evening")
+        .place(eveningMeadow())
         .place(cast::dog(Act::Dance), at(186, 526).scaled(0.86))
         .child("sign_mc", hangingSign(), at(400, 162))
         .child("sign_mc2", placardBearer(), at(610, 526).scaled(0.86))

@@ -37,8 +37,8 @@ Symbol starCounter() {
     return Symbol()
         .place(box({-100, -50, 200, 88}, colour::paper, 18))
         .child("pointer", choices({counterPointer("Medium from", 43), counterPointer("Hard from", -43)}))
-        .place("things/effects#star", at(29, 6).scaled(0.6))
-        .child("txt", text("", heading(28)), at(-14, 15))
+        .place("things/effects#star", at(27, 5).scaled(0.48))
+        .child("txt", text("", {.size = 28, .bold = true, .align = Align::Right}), at(10, 15))
         .child("downStars", stepButton("controls/controls#minus"), at(-70, 4).scaled(0.66))
         .child("upStars", stepButton("controls/controls#plus"), at(70, 4).scaled(0.66));
 }

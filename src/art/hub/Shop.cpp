@@ -19,10 +19,6 @@ using com::hub::Unlock;
 
 constexpr int bubbleEnd = 148;
 
-Art goods(Unlock kind) {
-    return kind == Unlock::Sticker ? "hub/menu/prizes#packet" : "hub/menu/buttons#handheld";
-}
-
 /// Its hit area takes in the goods above it.
 Symbol buyButton() {
     const Move pressed = between(BasicButton::pressedFrame, BasicButton::pressedFrame, [](int) { return at(0, 5); });
@@ -84,16 +80,32 @@ Symbol gameRewards() {
     return games;
 }
 
+/// A ring of loose stars. Code turns it, and small pictures are far cheaper to turn than one as large as the ring.
+Symbol bang() {
+    constexpr int stars = 12;
+    return Symbol().repeat(stars, [](Symbol& ring, int i) {
+        constexpr std::array colours{colour::yellow, colour::pink, colour::yellow, colour::orange};
+        const Pose round = Pose{}.turned(360.0 * i / stars);
+        ring.place(picture("hub/menu/buttons#smiling-star", colours[i % colours.size()]),
+                   round.scaled(i % 2 == 0 ? 0.7 : 0.48) + at(round.matrix().map(Point{0, -212})));
+    });
+}
+
 Symbol prize() {
     return Symbol()
         .stopAt(1)
-        .child("bang", "hub/menu/prizes#bang")
+        .place("hub/menu/prizes#halo")
+        .child("bang", bang())
         .place("hub/menu/prizes#bubble")
         .child("rewards", stickerRewards(), Pose{}.scaled(1.65), on(frameFor(Unlock::Sticker)))
         .child("rewards", gameRewards(), Pose{}.scaled(1.08), on(frameFor(Unlock::Level)));
 }
 
 } // namespace
+
+Art goods(Unlock kind) {
+    return kind == Unlock::Sticker ? "hub/menu/prizes#packet" : "hub/menu/buttons#handheld";
+}
 
 Symbol shopWindow() {
     return Symbol()
@@ -115,8 +127,8 @@ Symbol prizeBubble() {
         .stopAt(1)
         .lastFrame(bubbleEnd)
         .place(shade(), from(2), fadeIn(1, 8), fadeOut(pop, bubbleEnd))
-        .child("prize", prize(), centre, from(2), popIn(3, 12), between(13, leaving - 1, bob(8, 60)),
-               grow(leaving, pop, 1.15), fadeOut(pop - 1, pop))
+        .child("prize", prize(), centre, from(2), arrive(2, 14, {0, 560}, Ease::Overshoot),
+               slide(leaving, pop, {0, -50}, Ease::In), fadeOut(pop - 1, pop))
         .place(steady(effects::confetti(380)), at(400, 480), during(PrizeBubble::jackpotFrame, 50))
         .place(effects::sparkles(280), centre, from(pop))
         .sound(pop + 1, "PopSound");

@@ -1,5 +1,6 @@
 #include "art/hub/StickerAlbum.h"
 
+#include "art/cast/Cast.h"
 #include "art/hub/Panels.h"
 #include "art/hub/Stickers.h"
 #include "com/hub/Progress.h"
@@ -27,16 +28,29 @@ Symbol pointingHand() {
                                        bob(7, 8));
 }
 
+/// Round, because the cover slides at the fastest frame rate and a die-cut border is many times the drawing.
+Symbol roundSticker(Who who, Colour ground) {
+    const auto disc = [](double radius, Colour colour) {
+        return box(Rect::around({}, 2 * radius, 2 * radius), colour, radius);
+    };
+    const Art figure = cast::figure(who, Act::Still, {.mouth = Mouth::Open, .shadow = false});
+    return Symbol()
+        .place(disc(100, 0xE86A94), at(2, 6))
+        .place(disc(100, colour::white))
+        .place(disc(91, colour::lighter(ground, 0.55)))
+        .place(figure, at(0, 66).scaled(142 / cast::anchors(who).height));
+}
+
 void placeCover(Symbol& album) {
     const Symbol cover = Symbol()
                              .place("hub/menu/album#cover")
                              .place(text("My stickers", heading(62)), at(435, 116))
-                             .place(stickerPicture(0), at(245, 300).scaled(1.45).turned(-9))
-                             .place(stickerPicture(4), at(435, 286).scaled(1.7))
-                             .place(stickerPicture(2), at(625, 300).scaled(1.45).turned(9))
+                             .place(roundSticker(Who::Dog, colour::green), at(238, 326).scaled(0.98).turned(-9))
+                             .place(roundSticker(Who::Cat, colour::yellow), at(632, 326).scaled(0.98).turned(9))
+                             .place(roundSticker(Who::Monster, colour::blue), at(435, 294).scaled(1.22))
                              .place("hub/menu/prizes#packet", at(342, 476).scaled(0.33));
     album.place(cover, on(1)).child("stickerLog", text("", heading(37)), at(466, 487), on(1));
-    constexpr std::array stars{at(234, 474).turned(-14), at(340, 196).scaled(0.6), at(530, 196).scaled(0.6)};
+    constexpr std::array stars{at(234, 474).turned(-14), at(308, 204).scaled(0.6), at(562, 204).scaled(0.6)};
     for (int i = 0; i < std::ssize(stars); ++i)
         album.child(numbered("star", i), picture("hub/menu/buttons#smiling-star", colour::yellow), stars[i], on(1));
 }

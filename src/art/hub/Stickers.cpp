@@ -27,6 +27,8 @@ struct Page {
     StickerTheme theme;
     /// In rows of three, four and three.
     std::array<Thing, stickersPerPage> things;
+    /// What comes before a thing's word in the name of its picture.
+    const char* pictures = "things/words/";
 };
 
 using enum Trick;
@@ -111,17 +113,18 @@ constexpr std::array<Page, 9> thingPages{{
        {"shoe", Hop, Dust, "Footsteps"},
        {"sock", Wobble, Stars, "Squeak"},
        {"welly", Hop, Drops, "splash"}}}},
-    {{"The workshop", "workshop"},
-     {{{"cog", Spin, Stars, "DrumRoll"},
-       {"drill", DriveRight, Dust, "Buzz"},
-       {"nail", Hop, Stars, "Ding"},
-       {"glue", Wobble, Drops, "Splat"},
-       {"lock", Swing, Stars, "Ding"},
-       {"chain", Rock, Stars, "Sparkle"},
-       {"oil", Rock, Drops, "Gulp"},
-       {"shed", Wobble, Dust, "Bump"},
-       {"box", Hop, Confetti, "PopSound"},
-       {"log", Spin, Dust, "Bump"}}}},
+    {{"Up in space", "space"},
+     {{{"rocket", Loop, Stars, "Whoosh"},
+       {"planet", Twirl, Stars, "Sparkle"},
+       {"comet", DriveLeft, Stars, "SlideDown"},
+       {"satellite", Spin, Notes, "Ding"},
+       {"saucer", Float, Stars, "SlideUp"},
+       {"globe", Swell, Hearts, "Giggle"},
+       {"astronaut", Loop, Stars, "TaDa"},
+       {"alien", Wobble, Hearts, "Boing"},
+       {"rover", DriveRight, Dust, "Toot"},
+       {"telescope", Rock, Stars, "Sparkle"}}},
+     "hub/menu/space#"},
     {{"Time for bed", "bedtime"},
      {{{"torch", Rock, Stars, "Sparkle"},
        {"moon", Float, Stars, "Snore"},
@@ -172,22 +175,33 @@ Symbol dieCut(const Art& art) {
     return backing(art).place(art);
 }
 
-Symbol friendPicture(const Friend& pal, Act act) {
+Art friendFigure(const Friend& pal, Act act) {
     const cast::Acting acting{.shadow = false};
-    const Art figure = pal.who == Who::Townsman ? cast::townsman(act, cast::townLook(pal.look), acting)
-                                                : cast::figure(pal.who, act, acting);
+    switch (pal.who) {
+    case Who::Townsman: return cast::townsman(act, cast::townLook(pal.look), acting);
+    case Who::MrsMonster: return cast::monster(act, {colour::pink, Kin::Mrs}, acting);
+    case Who::LittleMonster: return cast::monster(act, {colour::orange, Kin::Little}, acting);
+    default: return cast::figure(pal.who, act, acting);
+    }
+}
+
+Symbol friendPicture(const Friend& pal, Act act) {
     const double headroom = pal.who == Who::Townsman ? 18 : 0;
     const double scale = 2 * halfSize / (cast::anchors(pal.who).height + headroom);
-    return Symbol().place(figure, at(0, halfSize).scaled(scale));
+    return Symbol().place(friendFigure(pal, act), at(0, halfSize).scaled(scale));
+}
+
+const Page& pageOf(int number) {
+    return thingPages.at(number / stickersPerPage - 1);
 }
 
 const Thing& thingOf(int number) {
-    return thingPages.at(number / stickersPerPage - 1).things.at(number % stickersPerPage);
+    return pageOf(number).things.at(number % stickersPerPage);
 }
 
 Art drawing(int number) {
     if (number < stickersPerPage) return friendPicture(friends.at(number), Act::Still);
-    return std::string("things/words/") + thingOf(number).word;
+    return std::string(pageOf(number).pictures) + thingOf(number).word;
 }
 
 Move drive(double direction) {
