@@ -3,6 +3,7 @@
 #include "platform/base/Trace.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace platform {
 namespace {
@@ -90,6 +91,13 @@ void Window::draw(const Node& stage) {
     if (canvas != screen)
         for (SDL_Rect rect : changed) SDL_BlitSurface(canvas, &rect, screen, &rect);
     SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+    // By the wall clock, so that a script that starts the program can tell how long the window stayed empty.
+    if (!shownBefore_) {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        trace("First picture shown at " +
+              std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) + " ms");
+    }
+    shownBefore_ = true;
 }
 
 SDL_Surface* Window::canvasFor(SDL_Surface& screen) {

@@ -33,6 +33,7 @@ private:
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
     /// Stands between the renderer and a screen whose pixels are laid out in another way.
     Owned<SDL_Surface, SDL_FreeSurface> staging_;
+    bool shownBefore_ = false;
     Renderer renderer_;
 };
 
