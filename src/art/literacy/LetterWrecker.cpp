@@ -18,7 +18,7 @@ using Rules = com::games::LIT_LetterWrecker;
 /// taught.
 constexpr std::pair<int, int> levelRanges[] = {{1, 17}, {17, 44}, {35, 58}};
 
-constexpr double ground = 508;
+constexpr double ground = 492;
 constexpr double jibY = 96;
 constexpr double restingX = 640, restingDrop = 172, knockDrop = 240;
 
@@ -49,7 +49,7 @@ Symbol poster() {
     const Move flutter = keys({{1, {}},
                                {4, at(0, -10).scaled(0.9).turned(-18), Ease::Out},
                                {9, at(8, 50).stretched(0.8, 0.7).turned(14)},
-                               {14, at(0, 108).stretched(0.85, 0.3), Ease::Out}});
+                               {14, at(0, 96).stretched(0.85, 0.3), Ease::Out}});
     return Symbol::of<com::ui::elements::CustomClickable2>()
         .stopAt(last)
         .place(part("wall"), during(1, down - 1), crumple)

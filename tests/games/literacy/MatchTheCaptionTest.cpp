@@ -8,6 +8,7 @@
 #include "support/TurnTest.h"
 
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -29,6 +30,30 @@ TEST_F(CaptionsTest, EachIsSpeltOutAndSpokenAsWritten) {
         world.step();
         ASSERT_EQ(std::ssize(world.heard()), number) << words;
         EXPECT_EQ(world.heard().back().words(), words);
+    }
+}
+
+TEST_F(CaptionsTest, TheSimpleOnesAreSpeltInSingleLettersAndTheOthersUseLetterGroups) {
+    constexpr std::string_view groups[] = {"ai",  "ar", "ch", "ck", "ea", "ee", "er", "ff", "ie",
+                                           "igh", "ll", "ng", "oa", "oi", "oo", "or", "ou", "ow",
+                                           "qu",  "sh", "ss", "th", "ue", "ur", "zz"};
+    const auto hasGroup = [&](const std::string& word) {
+        // "the" is read as a whole from the start.
+        return word != "the" &&
+               std::ranges::any_of(groups, [&](std::string_view group) { return word.find(group) != word.npos; });
+    };
+    std::set<std::string> seen;
+    for (int number = 1; number <= art::captions::count; ++number) {
+        std::string caption = com::phonics::lowerCase(art::captions::words(number));
+        EXPECT_TRUE(seen.insert(caption).second) << caption;
+        std::erase(caption, '.');
+        std::istringstream words(caption);
+        int grouped = 0;
+        for (std::string word; words >> word;) grouped += hasGroup(word);
+        if (number < LIT_MatchTheCaption::rangeOf(HARD).first)
+            EXPECT_EQ(grouped, 0) << caption;
+        else
+            EXPECT_GT(grouped, 0) << caption;
     }
 }
 

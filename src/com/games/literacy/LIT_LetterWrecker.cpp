@@ -22,9 +22,11 @@ void LIT_LetterWrecker::generateQuestion() {
     std::string letters(item.word);
     letters.insert(letters.begin() + correct_, draw::oneOf(item.extras));
     for (int i = 0; i <= lastPoster; ++i) {
+        posters_[i]->gotoAndStop(1);
         posters_[i]->child<phonics::Letter>("letter").setLetter(letters.substr(i, 1), app);
         posters_[i]->setCallback([this, i] { handleClick(i); });
     }
+    wrecker_.gotoAndStop(1);
 }
 
 void LIT_LetterWrecker::handleClick(int poster) {

@@ -18,6 +18,7 @@ constexpr int passesToCelebrate = 4;
 void LIT_NudgeRhyming::generateQuestion() {
     app.setAudio(level() == MEDIUM ? "I39_Instruction0Sound" : "I39_Instruction1Sound");
     gotoAndStop(draw::ceiling(2));
+    setCelebrating(false);
     question_ = rhymes::drawQuestion(level());
     for (int i = 0; i < std::ssize(question_.shown); ++i)
         child(numbered("slot", i)).child("object.pic").gotoAndStop(question_.shown[i]);

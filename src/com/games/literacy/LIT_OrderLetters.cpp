@@ -44,6 +44,7 @@ LIT_OrderLetters::LIT_OrderLetters(const Symbol& symbol)
 
 void LIT_OrderLetters::generateQuestion() {
     question_ = drawQuestion(level());
+    spots_.clear();
     for (int i = 0; i < mostLetters; ++i) {
         const bool inPlay = i < std::ssize(question_.orig);
         child(numbered("answer", i)).hide();
@@ -105,8 +106,17 @@ void LIT_OrderLetters::celebrate() {
     danceStep();
 }
 
+/// The figures dance a frame at a time, and each frame may bring a figure drawn afresh: its feet and letter are set
+/// again every time.
 void LIT_OrderLetters::danceStep() {
-    for (Clip* spot : spots_) spot->child("creature").nextFrame();
+    for (int i = 0; i < std::ssize(spots_); ++i) {
+        Clip& figure = spots_[i]->child("creature");
+        figure.nextFrame();
+        if (Clip* man = figure.find("man")) {
+            if (Clip* feet = man->find("feet")) feet->gotoAndStop(restingFeet);
+            if (man->find("letter")) giveLetter(*spots_[i], question_.orig[i]);
+        }
+    }
 }
 
 void LIT_OrderLetters::update() {
