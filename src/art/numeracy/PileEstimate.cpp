@@ -23,13 +23,15 @@ constexpr Point middleOfCounter{400, 452};
 /// The point of the pile that enlarging leaves where it is. The heap stands on it.
 constexpr Point foot = Rules::enlargedShift * (-1 / (Rules::enlargedWidth / (orangesAcross * orangeSize) - 1));
 
-/// Measured from the foot, in the order of heaping: the first so many always make a mound with none in mid-air.
+/// Measured from the foot, in the order of heaping: the first so many always make a mound with none in mid-air, and
+/// each ten more oranges make the heap wider or taller, so that a bigger pile looks bigger.
 std::vector<Point> heapPlaces() {
+    constexpr double steepness = 0.84;
     std::vector<Point> places;
     for (int layer = 0; std::ssize(places) < Rules::pileSize; ++layer)
         for (int i = 0, across = orangesAcross - layer % 2; i < across; ++i)
             places.push_back({spread(i, across, orangeSize, 0), -orangeSize / 2 - layer * layerHeight});
-    std::ranges::stable_sort(places, {}, [](Point place) { return std::abs(place.x) - 0.92 * place.y; });
+    std::ranges::stable_sort(places, {}, [](Point place) { return std::abs(place.x) - steepness * place.y; });
     return places;
 }
 

@@ -65,10 +65,12 @@ TEST_F(BalloonTree, TapsAreIgnoredInMidJumpAndOnABurstBalloon) {
     EXPECT_NEAR(runOut(), 12, 1);
 }
 
-TEST_F(BalloonTree, TheNextNumberIsWrongUntilTheOneBeforeHasBurst) {
+TEST_F(BalloonTree, TheNextNumberIsWrongUntilTheOneBeforeHasBurstAndTheJumperTurnsBackForIt) {
+    // The second balloon lies on the other side of the jumper's start from the first.
+    const auto oppositeSides = [](const std::vector<int>& slots) { return (slots[0] - 4) * (slots[1] - 4) < 0; };
     std::uint64_t seed = 1;
     auto slots = start(MEDIUM, seed);
-    while (slots[0] == 4) slots = start(MEDIUM, ++seed);
+    while (!oppositeSides(slots)) slots = start(MEDIUM, ++seed);
     tap("balloon", slots[0]);
     child().wait(2);
     tap("balloon", slots[1]);

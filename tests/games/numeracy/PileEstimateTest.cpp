@@ -1,6 +1,8 @@
 #include "com/games/numeracy/NUM_PileEstimate.h"
 #include "support/TurnTest.h"
 
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace com::games {
@@ -10,11 +12,11 @@ using players::seen;
 
 class PileEstimate : public support::TurnTest {};
 
-TEST_F(PileEstimate, EveryOrangeOfEveryPileLiesInTheOpenAndApart) {
+TEST_F(PileEstimate, EveryOrangeOfEveryPileLiesInTheOpenAndApartAndABiggerPileLooksBigger) {
     const std::set<int> expected[]{{2, 3, 4, 5}, {4, 5, 6, 7, 8}, {10, 20, 30, 40, 50}};
     constexpr Rect betweenTheCurtains{144, 108, 512, 350};
     for (int level : {EASY, MEDIUM, HARD}) {
-        std::set<int> sizes;
+        std::map<int, Rect> heaps;
         for (int seed = 1; seed <= 25; ++seed) {
             begin("PileEstimate", level, seed);
             std::vector<Rect> oranges;
@@ -24,9 +26,17 @@ TEST_F(PileEstimate, EveryOrangeOfEveryPileLiesInTheOpenAndApart) {
                 for (const Rect& other : oranges) EXPECT_GT(distance(box.centre(), other.centre()), 0.9 * box.width);
                 oranges.push_back(box);
             }
-            sizes.insert(static_cast<int>(oranges.size()));
+            Rect heap = oranges.at(0);
+            for (const Rect& orange : oranges) heap = heap.united(orange);
+            heaps[static_cast<int>(oranges.size())] = heap;
         }
-        EXPECT_EQ(sizes, expected[level]);
+        EXPECT_EQ(std::set(std::views::keys(heaps).begin(), std::views::keys(heaps).end()), expected[level]);
+        if (level != HARD) continue;
+        // The outline alone tells ten apart from the next ten: one more layer, or a wider foot.
+        for (auto smaller = heaps.begin(), bigger = std::next(smaller); bigger != heaps.end(); ++smaller, ++bigger)
+            EXPECT_TRUE(bigger->second.height > smaller->second.height + 30 ||
+                        bigger->second.width > smaller->second.width + 30)
+                << smaller->first << " and " << bigger->first;
     }
 }
 

@@ -51,6 +51,8 @@ void NUM_TidyUpNumbers::run(std::string_view stem, void (NUM_TidyUpNumbers::*the
     const std::string label = numbered(stem, question_.correct + 1);
     seesaw_.setCallback([this, then] { (this->*then)(); });
     seesaw_.customPlay(tools::CustomMovieClip::PLAYTO, label, label + "_f");
+    // A jump of the seesaw's timeline may bring its passenger back with the artwork's numeral.
+    seesaw_.child("numeral").gotoAndStop(correctAnswer());
 }
 
 void NUM_TidyUpNumbers::animComplete() {
