@@ -174,6 +174,12 @@ Symbol scene() {
                 [](Symbol& self, int i) {
                     self.child(numbered("input", i), slot(), at(firstSlotX + 47 * i, deskY + 2), decor);
                 })
+        // Entering needs neither: the last arrow sets the helicopter off, and a wrong one ends the turn.
+        .child("wipeButton",
+               controls::roundButton(Symbol::of<com::controls::BasicButton>(), part("guide"), colour::red),
+               at(700, deskY).scaled(buttonScale), hidden)
+        .child("doneButton", controls::tickButton(Symbol::of<com::controls::BasicButton>()),
+               at(700, deskY).scaled(buttonScale), hidden)
         .child("arrow0", hintArrow(), at(255, 516).scaled(0.7), decor)
         .child("arrow1", hintArrow(), at(firstSlotX, 528).scaled(0.7), decor)
         .child("arrow2", breathing(part("slot-ring"), 12), at(firstSlotX, deskY + 2), decor);

@@ -17,8 +17,10 @@ constexpr double logY = 502;
 
 struct Layout {
     double scale, spacing;
+    /// The nests grow to the right, so they sit left of the middle to leave room for the biggest owl's wings.
+    double nestsCentre;
 };
-constexpr std::array<Layout, 3> layouts{{{1.08, 190}, {1.08, 142}, {0.95, 108}}};
+constexpr std::array<Layout, 3> layouts{{{1.08, 190, 400}, {1.08, 142, 380}, {0.95, 108, 368}}};
 
 // A figure's three celebrations follow its held pose.
 constexpr int celebrationLength = 22;
@@ -89,12 +91,15 @@ void layOut(Symbol& scene, int level) {
     const int count = static_cast<int>(sizes.size());
     const Option frame = on(level + 1);
     const Art creature = anyOwl();
-    const auto place = [&](int i, double y) { return at(spread(i, count, layout.spacing), y).scaled(layout.scale); };
+    const auto place = [&](int i, double y, double centre = 400) {
+        return at(spread(i, count, layout.spacing, centre), y).scaled(layout.scale);
+    };
     for (int i = 0; i < count; ++i) {
-        const Pose nest = place(i, boughY).scaled(scales[sizes[i]]);
+        const Pose bough = place(i, boughY, layout.nestsCentre);
+        const Pose nest = bough.scaled(scales[sizes[i]]);
         if (i == 0 || i == count - 1) scene.child(numbered("ghost", i), part("ghost"), nest, frame, decor);
         scene.place(part("nest-back"), nest, frame, decor)
-            .child(numbered("answer", i), creature, place(i, boughY), frame, decor)
+            .child(numbered("answer", i), creature, bough, frame, decor)
             .place(part("nest"), nest, frame, decor);
     }
     for (int i = 0; i < count; ++i) scene.child(numbered("creature", i), creature, place(i, logY), frame);

@@ -58,7 +58,12 @@ Cell ICT_DogDrop::next(Cell cell, Command command) {
     return {cell.column + (command == Right) - (command == Left), cell.row + (command == Down) - (command == Up)};
 }
 
-ICT_DogDrop::ICT_DogDrop(const Symbol& symbol) : Activity(symbol, "I3_InstructionSound") {}
+ICT_DogDrop::ICT_DogDrop(const Symbol& symbol) : Activity(symbol, "I3_InstructionSound") {
+    for (const char* unused : {"wipeButton", "doneButton"}) {
+        child(unused).hide();
+        child(unused).setTakesInput(false);
+    }
+}
 
 void ICT_DogDrop::generateQuestion() {
     basket_.gotoAndStop(drawBoard(level()));
@@ -170,7 +175,9 @@ void ICT_DogDrop::drop() {
         helicopter_.play();
     }
     if (helicopter_.currentFrame() != landingFrame) return;
-    basket_.child("bath2").gotoAndStop(2);
+    Clip& bath = basket_.child("bath2");
+    bath.gotoAndStop(2);
+    bath.child("cow0").stop();
     state_ = State::Landed;
     finish(true);
 }
