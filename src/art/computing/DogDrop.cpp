@@ -126,8 +126,9 @@ Symbol helicopter() {
     const Symbol tumbler = Symbol().place(bather(Act::Fly), at(0, 26).scaled(dogScale));
     return Symbol()
         .stopAt(1)
-        .child("hoist", climbing, slide(1, letGo, {0, -36}), slide(letGo, landing, {-84, 6}))
-        .script(letGo, [](Clip& clip) { clip.child("hoist.cow0").hide(); })
+        // Unnamed, so that the hanging dog and the crew count as the helicopter's own children.
+        .place(climbing, slide(1, letGo, {0, -36}), slide(letGo, landing, {-84, 6}))
+        .script(letGo, [](Clip& clip) { clip.child("cow0").hide(); })
         .place(tumbler, at(0, -12 - hoistHeight), during(letGo, landing - 1), fly(letGo, landing, {0, 46}, 50),
                turn(letGo, landing, 360), grow(letGo, landing, 1.3))
         .sound(letGo, "SlideDown")

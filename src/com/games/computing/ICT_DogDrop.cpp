@@ -132,17 +132,16 @@ void ICT_DogDrop::endLeg() {
     cell_ = next(cell_, route_.commands[commandCount_++]);
     if (commandCount_ == slots() - 1) {
         // The bath shares the last cell, so the dog has to be hoisted over its rim, where a cloud may have been.
-        helicopter_.child("hoist").play();
+        helicopter_.child("cow0").parent()->play();
         basket_.child("clouds").play();
     }
     if (commandCount_ == slots()) state_ = State::Dropping;
 }
 
 void ICT_DogDrop::poseCrew(Command command) {
-    Clip& hoist = helicopter_.child("hoist");
-    hoist.child("cow0").gotoAndStop(command == Up ? "look down" : command == Down ? "lift2" : "lift1");
-    work(hoist.child("man1"), command == Left || command == Up);
-    work(hoist.child("man2"), command == Right || command == Up);
+    helicopter_.child("cow0").gotoAndStop(command == Up ? "look down" : command == Down ? "lift2" : "lift1");
+    work(helicopter_.child("man1"), command == Left || command == Up);
+    work(helicopter_.child("man2"), command == Right || command == Up);
 }
 
 void ICT_DogDrop::tilt(Command command) {
