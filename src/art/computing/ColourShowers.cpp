@@ -27,7 +27,7 @@ constexpr Colour paintOf(int code) {
 }
 
 constexpr Point placeInRow(int index) {
-    return {spread(index, Rules::places, 85), 482};
+    return {spread(index, Rules::places, 83), 482};
 }
 
 constexpr Point showerFoot(int code) {

@@ -126,8 +126,9 @@ Symbol helicopter() {
     const Symbol tumbler = Symbol().place(bather(Act::Fly), at(0, 26).scaled(dogScale));
     return Symbol()
         .stopAt(1)
-        .child("hoist", climbing, slide(1, letGo, {0, -36}), slide(letGo, landing, {-84, 6}))
-        .script(letGo, [](Clip& clip) { clip.child("hoist.cow0").hide(); })
+        // Unnamed, so that the hanging dog and the crew count as the helicopter's own children.
+        .place(climbing, slide(1, letGo, {0, -36}), slide(letGo, landing, {-84, 6}))
+        .script(letGo, [](Clip& clip) { clip.child("cow0").hide(); })
         .place(tumbler, at(0, -12 - hoistHeight), during(letGo, landing - 1), fly(letGo, landing, {0, 46}, 50),
                turn(letGo, landing, 360), grow(letGo, landing, 1.3))
         .sound(letGo, "SlideDown")
@@ -174,6 +175,12 @@ Symbol scene() {
                 [](Symbol& self, int i) {
                     self.child(numbered("input", i), slot(), at(firstSlotX + 47 * i, deskY + 2), decor);
                 })
+        // Entering needs neither: the last arrow sets the helicopter off, and a wrong one ends the turn.
+        .child("wipeButton",
+               controls::roundButton(Symbol::of<com::controls::BasicButton>(), part("guide"), colour::red),
+               at(700, deskY).scaled(buttonScale), hidden)
+        .child("doneButton", controls::tickButton(Symbol::of<com::controls::BasicButton>()),
+               at(700, deskY).scaled(buttonScale), hidden)
         .child("arrow0", hintArrow(), at(255, 516).scaled(0.7), decor)
         .child("arrow1", hintArrow(), at(firstSlotX, 528).scaled(0.7), decor)
         .child("arrow2", breathing(part("slot-ring"), 12), at(firstSlotX, deskY + 2), decor);

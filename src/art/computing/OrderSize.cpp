@@ -5,6 +5,8 @@
 #include "com/games/computing/ICT_OrderSize.h"
 #include "com/tools/CustomMovieClip.h"
 
+#include <numeric>
+
 namespace art {
 namespace {
 
@@ -17,8 +19,22 @@ constexpr double logY = 502;
 
 struct Layout {
     double scale, spacing;
+    /// The middles of the first and the last nest.
+    double firstNest, lastNest;
 };
-constexpr std::array<Layout, 3> layouts{{{1.08, 190}, {1.08, 142}, {0.95, 108}}};
+// Far enough in from the edges for the owls' flapping wings.
+constexpr std::array<Layout, 3> layouts{{{1.08, 190, 150, 640}, {1.08, 142, 70, 650}, {0.95, 108, 50, 670}}};
+
+/// The nests' x, each gap in proportion to the owls on either side of it, so that the small ones sit close together
+/// and the big ones have room to spread their wings.
+std::vector<double> nestsAlong(const Layout& layout, const std::vector<int>& sizes) {
+    std::vector<double> gaps;
+    for (size_t i = 1; i < sizes.size(); ++i) gaps.push_back(scales[sizes[i - 1]] + scales[sizes[i]]);
+    const double stretch = (layout.lastNest - layout.firstNest) / std::reduce(gaps.begin(), gaps.end());
+    std::vector<double> xs{layout.firstNest};
+    for (const double gap : gaps) xs.push_back(xs.back() + gap * stretch);
+    return xs;
+}
 
 // A figure's three celebrations follow its held pose.
 constexpr int celebrationLength = 22;
@@ -89,15 +105,18 @@ void layOut(Symbol& scene, int level) {
     const int count = static_cast<int>(sizes.size());
     const Option frame = on(level + 1);
     const Art creature = anyOwl();
-    const auto place = [&](int i, double y) { return at(spread(i, count, layout.spacing), y).scaled(layout.scale); };
+    const std::vector<double> nests = nestsAlong(layout, sizes);
     for (int i = 0; i < count; ++i) {
-        const Pose nest = place(i, boughY).scaled(scales[sizes[i]]);
+        const Pose bough = at(nests[i], boughY).scaled(layout.scale);
+        const Pose nest = bough.scaled(scales[sizes[i]]);
         if (i == 0 || i == count - 1) scene.child(numbered("ghost", i), part("ghost"), nest, frame, decor);
         scene.place(part("nest-back"), nest, frame, decor)
-            .child(numbered("answer", i), creature, place(i, boughY), frame, decor)
+            .child(numbered("answer", i), creature, bough, frame, decor)
             .place(part("nest"), nest, frame, decor);
     }
-    for (int i = 0; i < count; ++i) scene.child(numbered("creature", i), creature, place(i, logY), frame);
+    for (int i = 0; i < count; ++i)
+        scene.child(numbered("creature", i), creature, at(spread(i, count, layout.spacing), logY).scaled(layout.scale),
+                    frame);
 }
 
 Symbol scene() {

@@ -44,5 +44,23 @@ TEST_F(ColourShowers, OnlyTheFirstPressCountsEvenUnderTheCoverAndTheRowCriesOutO
     EXPECT_EQ(celebrations, (std::set<std::vector<std::string>>{{"snd_woo"}, {"snd_jump", "snd_gen1"}, {"snd_gen2"}}));
 }
 
+TEST_F(ColourShowers, TheWholeRowCelebratesWithinAFourByThreeScreen) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        begin("ColourShowers", EASY, seed);
+        turn().world().tap(scene().child(numbered("button", scene().child("item0").currentFrame())).position());
+        double left = 800, right = 0;
+        while (turn().outcome() == players::Outcome::None && turn().frames() < players::Child::patience) {
+            turn().step();
+            for (const Clip* figure : scene().series("item"))
+                for (const Picture* part : players::picturesIn(*figure)) {
+                    left = std::min(left, part->stageBounds().x);
+                    right = std::max(right, part->stageBounds().right());
+                }
+        }
+        EXPECT_GE(left, 0) << seed;
+        EXPECT_LE(right, 800) << seed;
+    }
+}
+
 } // namespace
 } // namespace com::games

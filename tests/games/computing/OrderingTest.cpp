@@ -63,6 +63,27 @@ TEST_F(Ordering, NeighboursDifferVisiblyAtEveryLevel) {
         }
 }
 
+TEST_F(Ordering, TheOwlsCelebrateWithinAFourByThreeScreen) {
+    for (int level : {EASY, MEDIUM, HARD}) {
+        begin("OrderSize", level);
+        child().waitForStart();
+        const auto slots = scene().series("answer");
+        for (int i = 0; i < std::ssize(slots); ++i) child().drag(creatureFor(i), slot(i).position());
+        double left = 800, right = 0;
+        while (turn().outcome() == players::Outcome::None && turn().frames() < players::Child::patience) {
+            turn().step();
+            for (const Clip* each : slots)
+                for (const Picture* owl : players::picturesIn(*each, "computing/owls#")) {
+                    left = std::min(left, owl->stageBounds().x);
+                    right = std::max(right, owl->stageBounds().right());
+                }
+        }
+        EXPECT_EQ(turn().outcome(), players::Outcome::Right);
+        EXPECT_GE(left, 0) << level;
+        EXPECT_LE(right, 800) << level;
+    }
+}
+
 TEST_F(Ordering, OnlyTheOwlsCanBeTakenUnderTheCover) {
     for (const std::string activity : {"OrderHeight", "OrderSize"}) {
         begin(activity, EASY);

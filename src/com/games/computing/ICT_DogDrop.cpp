@@ -58,7 +58,12 @@ Cell ICT_DogDrop::next(Cell cell, Command command) {
     return {cell.column + (command == Right) - (command == Left), cell.row + (command == Down) - (command == Up)};
 }
 
-ICT_DogDrop::ICT_DogDrop(const Symbol& symbol) : Activity(symbol, "I3_InstructionSound") {}
+ICT_DogDrop::ICT_DogDrop(const Symbol& symbol) : Activity(symbol, "I3_InstructionSound") {
+    for (const char* unused : {"wipeButton", "doneButton"}) {
+        child(unused).hide();
+        child(unused).setTakesInput(false);
+    }
+}
 
 void ICT_DogDrop::generateQuestion() {
     basket_.gotoAndStop(drawBoard(level()));
@@ -127,17 +132,16 @@ void ICT_DogDrop::endLeg() {
     cell_ = next(cell_, route_.commands[commandCount_++]);
     if (commandCount_ == slots() - 1) {
         // The bath shares the last cell, so the dog has to be hoisted over its rim, where a cloud may have been.
-        helicopter_.child("hoist").play();
+        helicopter_.child("cow0").parent()->play();
         basket_.child("clouds").play();
     }
     if (commandCount_ == slots()) state_ = State::Dropping;
 }
 
 void ICT_DogDrop::poseCrew(Command command) {
-    Clip& hoist = helicopter_.child("hoist");
-    hoist.child("cow0").gotoAndStop(command == Up ? "look down" : command == Down ? "lift2" : "lift1");
-    work(hoist.child("man1"), command == Left || command == Up);
-    work(hoist.child("man2"), command == Right || command == Up);
+    helicopter_.child("cow0").gotoAndStop(command == Up ? "look down" : command == Down ? "lift2" : "lift1");
+    work(helicopter_.child("man1"), command == Left || command == Up);
+    work(helicopter_.child("man2"), command == Right || command == Up);
 }
 
 void ICT_DogDrop::tilt(Command command) {
@@ -170,7 +174,9 @@ void ICT_DogDrop::drop() {
         helicopter_.play();
     }
     if (helicopter_.currentFrame() != landingFrame) return;
-    basket_.child("bath2").gotoAndStop(2);
+    Clip& bath = basket_.child("bath2");
+    bath.gotoAndStop(2);
+    bath.child("cow0").stop();
     state_ = State::Landed;
     finish(true);
 }

@@ -59,7 +59,7 @@ private:
 
     /// The board, with the bath `bath2`.
     Clip& basket_ = child("basket");
-    /// Its `hoist` holds the hanging dog `cow0` and the crew.
+    /// It holds the hanging dog `cow0` and the crew, all in a hoist that lifts the dog over the bath's rim.
     Clip& helicopter_ = child("helicopter");
     /// In the order of `Command`.
     const std::array<Clip*, 4> buttons_{&child("upButton"), &child("rightButton"), &child("downButton"),

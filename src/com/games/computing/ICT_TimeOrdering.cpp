@@ -59,6 +59,7 @@ std::optional<std::vector<int>> ICT_TimeOrdering::Ordering::orderBegunBy(int pic
 void ICT_TimeOrdering::generateQuestion() {
     gotoAndStop(level() + 1);
     dog_.stop();
+    if (Clip* eyes = dog_.find("eyes")) eyes->stop();
     const int count = picturesAt(level());
     const int sequence = drawSequence(level());
     const std::vector<int> deal = dealOutOfOrder(count);
@@ -89,6 +90,7 @@ void ICT_TimeOrdering::update() {
     blinkDog();
     if (playOnce_ && std::ranges::count(dogEndFrames, dog_.currentFrame()) > 0) {
         playOnce_ = false;
+        if (Clip* eyes = dog_.find("eyes")) eyes->gotoAndStop(1);
         finish(true);
     }
 }
