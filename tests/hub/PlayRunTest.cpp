@@ -276,6 +276,21 @@ TEST_F(Playing, AGameFromABalloonIsWrittenAtOnce) {
     EXPECT_THAT(onDisk(), HasSubstr(R"("levelsBought":1)"));
 }
 
+TEST_F(Playing, AStarWonFliesIntoTheScoreOnEveryScreen) {
+    for (const PixelSize screen : {PixelSize{800, 600}, wideScreen, PixelSize{1400, 600}}) {
+        conditions.screen = screen;
+        begin("BorD");
+        puppet().finish(true);
+        Clip& star = hub->child("starDisplay");
+        stepUntil([&] { return star.visible() && star.currentFrame() > 1; });
+        stepUntil([&] { return star.currentFrame() == star.totalFrames() - 1; });
+        const Point landed = star.child("star").localToStage();
+        const Point score = hub->child("screenScores.star").localToStage();
+        EXPECT_NEAR(landed.x, score.x, 12) << screen.width;
+        EXPECT_NEAR(landed.y, score.y, 12) << screen.width;
+    }
+}
+
 TEST_F(Playing, ScoresStopAtThreeDigits) {
     begin("BorD", {.best = 42, .total = 1250, .starsSpent = 50});
     step(10);
