@@ -1,5 +1,7 @@
 #include "support/App.h"
 
+#include <fstream>
+
 namespace {
 
 using namespace com;
@@ -254,6 +256,39 @@ TEST_F(Playing, ABalloonGivesBackTheLifeLostLast) {
     EXPECT_GT(hub->child("lifeDisplay.life0").currentFrame(), 1);
     EXPECT_EQ(hub->child("lifeDisplay.life1").currentFrame(), 1);
     EXPECT_FALSE(cover().find("balloon"));
+}
+
+TEST_F(Playing, AGameFromABalloonIsWrittenAtOnce) {
+    keepStore();
+    // With every achievement won already, none of them saves on the way.
+    Progress allStickers;
+    allStickers.achievementsUnlocked.fill(true);
+    for (int number = 0; number < stickerCount; ++number) allStickers.stickersUnlocked.push_back({number});
+    begin({}, allStickers);
+    while (!cover().find("balloon")) answer(true);
+    const auto onDisk = [&] {
+        std::ifstream file(conditions.storeFolder + "/CorvaldineMobile.json");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    ASSERT_THAT(onDisk(), HasSubstr(R"("levelsBought":0)"));
+    step(50);
+    tap(cover().child("balloon"));
+    EXPECT_THAT(onDisk(), HasSubstr(R"("levelsBought":1)"));
+}
+
+TEST_F(Playing, AStarWonFliesIntoTheScoreOnEveryScreen) {
+    for (const PixelSize screen : {PixelSize{800, 600}, wideScreen, PixelSize{1400, 600}}) {
+        conditions.screen = screen;
+        begin("BorD");
+        puppet().finish(true);
+        Clip& star = hub->child("starDisplay");
+        stepUntil([&] { return star.visible() && star.currentFrame() > 1; });
+        stepUntil([&] { return star.currentFrame() == star.totalFrames() - 1; });
+        const Point landed = star.child("star").localToStage();
+        const Point score = hub->child("screenScores.star").localToStage();
+        EXPECT_NEAR(landed.x, score.x, 12) << screen.width;
+        EXPECT_NEAR(landed.y, score.y, 12) << screen.width;
+    }
 }
 
 TEST_F(Playing, ScoresStopAtThreeDigits) {

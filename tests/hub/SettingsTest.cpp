@@ -1,5 +1,7 @@
 #include "support/MenuApp.h"
 
+#include <fstream>
+
 namespace {
 
 using namespace com;
@@ -98,6 +100,22 @@ TEST_F(Settings, AResetNeedsAYesAndKeepsOnlyTheSubjects) {
     EXPECT_EQ(textOf("stickerAlbum.stickerLog"), "= 0/100");
     EXPECT_EQ(gamesAlbum().child("gameList.TimeOrdering").currentFrame(), GameList::lockedFrame);
     EXPECT_FALSE(hub->child("fallingStar0").visible());
+}
+
+TEST_F(Settings, ClosingTheWindowWritesWhatWaitedForTheNextSave) {
+    keepStore();
+    openMenu();
+    const auto onDisk = [&] {
+        std::ifstream file(conditions.storeFolder + "/CorvaldineMobile.json");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    openSettings();
+    tapOnPanel("difficultyScroller.lvlUp1.upStars");
+    tapOnPanel("gameList.LetterBits");
+    ASSERT_THAT(onDisk(), Not(HasSubstr("16")));
+    world->device().exit();
+    EXPECT_THAT(onDisk(), HasSubstr(R"("difficultyProgression":[16,30])"));
+    EXPECT_THAT(onDisk(), HasSubstr(R"("disabledLevels":["LetterBits"])"));
 }
 
 using Progression = DifficultyRange::Progression;

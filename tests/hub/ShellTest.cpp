@@ -195,6 +195,43 @@ TEST_F(Shell, TheGateOpensOnlyToTheRightProduct) {
     EXPECT_FALSE(world->device().exited());
 }
 
+TEST_F(Shell, AnOpenScreenTakesEveryPressFromWhatLiesUnderIt) {
+    const auto within = [](const Clip& target, const Clip& screen) {
+        for (const Clip* clip = &target; clip; clip = clip->parent())
+            if (clip == &screen) return true;
+        return false;
+    };
+    const std::vector<std::string> ways[] = {
+        {"splashControls1.likeButton"},          {"splashControls1.settingsButton"},
+        {"splashControls1.aboutButton"},         {"menu", "menuControls.aboutButton"},
+        {"menu", "menuControls.settingsButton"}, {"menu", "shopControls.subjects"},
+        {"menu", "startButton", "quitPanel"},
+    };
+    for (const PixelSize screen : {PixelSize{800, 600}, PixelSize{1400, 600}}) {
+        conditions.screen = screen;
+        for (const auto& taps : ways) {
+            launch();
+            for (const std::string& path : taps) {
+                if (path == "menu")
+                    enterMenu();
+                else if (path == "quitPanel") {
+                    stepUntil([&] { return hub->run().turn() && hub->run().turn()->live(); });
+                    escape();
+                } else
+                    tap(path);
+            }
+            step(30);
+            const Clip& opened =
+                taps.back() == "quitPanel" ? hub->child("quitPanel") : *hub->children().back()->asClip();
+            for (double x = -300; x <= 1100; x += 25)
+                for (double y = 0; y <= 600; y += 25)
+                    ASSERT_TRUE(within(stage().targetAt({x, y}), opened))
+                        << taps.back() << " at " << screen.width << ": " << x << ", " << y << " reaches "
+                        << stage().targetAt({x, y}).name();
+        }
+    }
+}
+
 TEST(ImageWriter, WritesOnlyWhenSwitchedOnAndKeepsEarlierScreenshots) {
     const support::ScratchFolder documents;
     players::Simulation world({.screen = {1280, 720}});

@@ -50,6 +50,8 @@ Symbol instructionsGraphics() {
 }
 
 Symbol answering() {
+    // Between taps the hand is gone, so that it points at no answer while it waits.
+    const Pose handAtRest = at(46, 14).faded(0);
     return Symbol()
         .lastFrame(loopLength)
         .place("hub/about#apple", at(-30, -104).scaled(1.1))
@@ -59,11 +61,12 @@ Symbol answering() {
         .place("hub/display#star", at(-62, 32).scaled(1.3), from(tapFrame + 2), popIn(tapFrame + 2),
                popOut(loopLength - 3))
         .place("things/effects#hand", at(8, -14).scaled(0.7),
-               keys({{4, at(46, 14)},
+               keys({{4, handAtRest},
+                     {tapFrame - 6, at(30, 14)},
                      {tapFrame - 2, at(0, 8)},
                      {tapFrame, {}},
                      {tapFrame + 6, {}},
-                     {tapFrame + 14, at(46, 14)}}));
+                     {tapFrame + 14, handAtRest}}));
 }
 
 Symbol runningOut() {

@@ -31,7 +31,8 @@ PlayDisplay::PlayDisplay(Clip& root, const app::ScreenGeometry& screen)
     : boxClip(root.child("boxClip")), timer(root.child("timer")), bg_(root.child("bg")),
       menuControls_(root.child("menuControls")), repeatControl_(root.child("repeatControl")),
       pauseButton_(repeatControl_.child("pauseButton")), lifeDisplay_(root.child("lifeDisplay")),
-      screenScores_(root.child("screenScores")), defaultAudio_(menuControls_.child("audioButton").position()) {
+      screenScores_(root.child("screenScores")), starDisplay_(root.child("starDisplay")),
+      defaultAudio_(menuControls_.child("audioButton").position()) {
     layOut(screen);
     bg_.gotoAndStop(bg_.totalFrames());
     repeatControl_.hide();
@@ -44,6 +45,8 @@ void PlayDisplay::layOut(const app::ScreenGeometry& screen, double scoresInset) 
     screen.placeStrip(repeatControl_, Edge::RIGHT);
     screenScores_.setX(screen.getStageBorder(Edge::LEFT, true) + scoresInset);
     screen.pin(lifeDisplay_, Edge::RIGHT);
+    // A star won flies as far as it would on a 4:3 screen, so it sets off as far aside as the scores stand.
+    starDisplay_.setX(designArea.centre().x + screenScores_.x());
 
     // Every background is as wide as the design area, so it need not be measured.
     bg_.setScaleX((screen.getStageWidth() + 2 * backgroundBleed) / designArea.width);

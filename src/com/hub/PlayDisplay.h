@@ -51,6 +51,7 @@ private:
     Clip& pauseButton_;
     Clip& lifeDisplay_;
     Clip& screenScores_;
+    Clip& starDisplay_;
     Point defaultAudio_;
 };
 
