@@ -1,4 +1,6 @@
 #include "com/phonics/PhonicsAudio.h"
+#include "com/games/literacy/LIT_BorD.h"
+#include "com/phonics/Words.h"
 #include "phonics/Classroom.h"
 
 namespace {
@@ -100,6 +102,26 @@ TEST_F(PhonicsAudioTest, ALoadStaysSilentAfterEitherKill) {
     app.kill();
     world.step();
     EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(PhonicsAudioTest, EveryWordThatAVoiceCanBeAskedForHasItsRecording) {
+    std::vector<std::string> missing;
+    const platform::TraceTap tap([](const std::string& error) { ADD_FAILURE() << error; },
+                                 [&](const std::string& line) { missing.push_back(line); });
+    const auto say = [&](const auto& words, std::string_view voice) {
+        for (const std::string_view word : words) {
+            audio.loadWord(word, voice, false, true);
+            world.step();
+            audio.stop();
+        }
+    };
+    // Read by b or d at the hardest level, held up in the alliteration robot, and asked for by the monster.
+    say(com::games::LIT_BorD::hardWords, PhonicsAudio::NARRATOR);
+    say(Words::EASY_NOUNS, PhonicsAudio::NARRATOR);
+    say(Words::SIMPLE_WORDS, PhonicsAudio::MONSTER);
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_EQ(heard().size(),
+              com::games::LIT_BorD::hardWords.size() + Words::EASY_NOUNS.size() + Words::SIMPLE_WORDS.size());
 }
 
 } // namespace

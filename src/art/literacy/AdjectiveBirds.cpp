@@ -10,7 +10,7 @@ using Rules = com::games::LIT_AdjectiveBirds;
 namespace birds = com::games::birds;
 
 /// In the order of `birds::colours`, and further apart in hue and lightness than the palette's.
-constexpr std::array<Colour, 6> plumage{0xFF8526, 0x35B560, 0xFFA3CB, 0x8A52D6, 0x339FF5, 0xFFE23F};
+constexpr std::array<Colour, 6> plumage{0xFF8526, 0x1F9448, 0xFFA3CB, 0x7440C0, 0x339FF5, 0xFFE23F};
 
 /// Where things go on one shape of body, from the spot that it stands on.
 struct Build {
