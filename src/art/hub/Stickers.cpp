@@ -76,7 +76,7 @@ constexpr std::array<Page, 9> thingPages{{
        {"brolly", Float, Drops, "SlideUp"},
        {"jet", Loop, Stars, "Whoosh"},
        {"car", DriveRight, Dust, "Toot"},
-       {"bus", DriveRight, Dust, "Ding"},
+       {"bus", DriveRight, Dust, "Ding", "bus"},
        {"van", DriveLeft, Dust, "Toot"},
        {"jeep", Hop, Dust, "Bump"},
        {"train", DriveLeft, Dust, "Toot"},
