@@ -71,7 +71,10 @@ protected:
         while (hub->run().turn() && hub->run().stars() < stars) playTurn();
         const bool gameOver = !hub->run().turn();
         step(gameOver ? 40 : Covers::frames + 1);
-        if (!gameOver) escape();
+        if (!gameOver) {
+            stepUntil([&] { return reachable("menuControls.backButton"); });
+            tap("menuControls.backButton");
+        }
         tap(gameOver ? "gameOver.backToMenu" : "quitPanel.yesButton");
         step(12);
     }
@@ -85,7 +88,7 @@ protected:
         const Progress& now = progress();
         buyWhile("item1", [&] { return !now.tempLocked().empty() && now.wallet() >= getGamePrice(now); });
         buyWhile("item0", [&] { return now.stickersBought() < stickerCount && now.wallet() >= getStickerPrice(now); });
-        escape();
+        tap("shopWindow.closeButton");
         step(12);
     }
 

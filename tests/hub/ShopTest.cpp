@@ -103,6 +103,14 @@ TEST_F(StarShop, APrizeWonInPlayIsSavedAtOnceAndItsBubbleLastsAsLongAsOnTheMenu)
     EXPECT_EQ(stage().frameRate(), 12);
 }
 
+TEST_F(StarShop, APrizeOfWhatHasSoldOutInTheMeantimeGivesNothing) {
+    openMenu(withStickers(stickerCount, {.levelsBought = lockedNum}));
+    const Progress before = progress();
+    for (Unlock kind : {Unlock::Sticker, Unlock::Level}) hub->prizes().addUnlock(kind);
+    EXPECT_FALSE(hub->prizes().showing());
+    EXPECT_EQ(progress(), before);
+}
+
 TEST_F(StarShop, OpenedAsARunStartsItStillLetsBackQuit) {
     openMenu();
     tap("startButton");

@@ -36,16 +36,21 @@ Symbol skyThings(bool night) {
         .place(bobbing(picture("hub/menu/sky-things#balloon", 0xFFC08A), 6, 60), at(1062, 130).scaled(0.6));
 }
 
+/// The ground and the fair under the night sky.
+Option dusk(bool night) {
+    return tinted(0x4B3FA0, night ? 0.3 : 0);
+}
+
 Symbol fair(bool night) {
     Symbol scene;
     scene.place(night ? "hub/menu/night" : "hub/menu/day")
         .place(skyThings(night))
-        .place("hub/menu/fair", tinted(0x4B3FA0, night ? 0.16 : 0))
+        .place("hub/menu/fair", dusk(night))
         .repeat(4, [](Symbol& sky, int i) { sky.place("hub/menu/sky-things#bunting", at(-300 + 350 * i, -2)); });
     constexpr std::array plants{Point{-250, 560}, Point{-190, 480}, Point{-90, 500}, Point{-30, 466}, Point{470, 596},
                                 Point{620, 590},  Point{850, 480},  Point{930, 500}, Point{1050, 570}};
     constexpr std::array kinds{"things/scenery#daisy", "things/scenery#tuft", "things/scenery#flower"};
-    for (std::size_t i = 0; i < plants.size(); ++i) scene.place(kinds[i % kinds.size()], at(plants[i]));
+    for (std::size_t i = 0; i < plants.size(); ++i) scene.place(kinds[i % kinds.size()], at(plants[i]), dusk(night));
     return steady(scene);
 }
 

@@ -19,6 +19,13 @@ using com::hub::Unlock;
 
 constexpr int bubbleEnd = 148;
 
+/// It starts just after the star, so that a wallet of any size stays clear of it.
+TextStyle walletStyle() {
+    TextStyle style = heading(48);
+    style.align = Align::Left;
+    return style;
+}
+
 /// Its hit area takes in the goods above it.
 Symbol buyButton() {
     const Move pressed = between(BasicButton::pressedFrame, BasicButton::pressedFrame, [](int) { return at(0, 5); });
@@ -61,8 +68,8 @@ Symbol stall() {
         .place("hub/menu/shop-wall")
         .place(steady(shopkeeper), at(400, 440).scaled(0.98))
         .place("hub/menu/shop-front")
-        .place(board(Rect::around({400, 62}, 236, 76), colour::paper, 38))
-        .place("things/effects#star", at(326, 63).scaled(1.2));
+        .place(board(Rect::around({414, 62}, 276, 76), colour::paper, 38))
+        .place("things/effects#star", at(316, 63).scaled(1.2));
 }
 
 Symbol stickerRewards() {
@@ -112,7 +119,7 @@ Symbol shopWindow() {
         .stopAt(1)
         .lastFrame(Shop::wideFrame)
         .place(stall())
-        .child("currentScore", text("", heading(48)), at(432, 79))
+        .child("currentScore", text("", walletStyle()), at(356, 79))
         .child("item0", offer(Unlock::Sticker, "Sticker"), at(160, 504))
         .child("item1", offer(Unlock::Level, "New game"), at(640, 504))
         .child("confirmPurchase", confirmPurchase())

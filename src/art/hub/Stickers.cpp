@@ -21,6 +21,8 @@ struct Thing {
     Trick trick;
     Burst burst;
     const char* sound;
+    /// A part of "hub/menu/stickers" that stands in for the word's picture, whose silhouette says too little.
+    const char* own = nullptr;
 };
 
 struct Page {
@@ -67,14 +69,14 @@ constexpr std::array<Page, 9> thingPages{{
        {"shark", DriveLeft, Drops, "Munch"},
        {"rod", Swing, Drops, "splash"},
        {"shell", Swell, Stars, "Sparkle"},
-       {"ball", Hop, Dust, "Boing"},
+       {"ball", Hop, Dust, "Boing", "bouncing-ball"},
        {"net", Rock, Drops, "Whoosh"}}}},
     {{"Off we go!", "travel"},
      {{{"plane", Loop, Dust, "Whoosh"},
        {"brolly", Float, Drops, "SlideUp"},
        {"jet", Loop, Stars, "Whoosh"},
        {"car", DriveRight, Dust, "Toot"},
-       {"bus", DriveRight, Dust, "Ding"},
+       {"bus", DriveRight, Dust, "Ding", "bus"},
        {"van", DriveLeft, Dust, "Toot"},
        {"jeep", Hop, Dust, "Bump"},
        {"train", DriveLeft, Dust, "Toot"},
@@ -132,7 +134,7 @@ constexpr std::array<Page, 9> thingPages{{
        {"tap", Wobble, Drops, "splash"},
        {"soap", Loop, Drops, "Bubbles"},
        {"mug", Swell, Hearts, "Gulp"},
-       {"book", Twirl, Stars, "Sparkle"},
+       {"book", Twirl, Stars, "Sparkle", "open-book"},
        {"bath", Rock, Drops, "Bubbles"},
        {"bed", Hop, Stars, "Boing"},
        {"cot", Float, Hearts, "Giggle"}}}},
@@ -201,7 +203,9 @@ const Thing& thingOf(int number) {
 
 Art drawing(int number) {
     if (number < stickersPerPage) return friendPicture(friends.at(number), Act::Still);
-    return std::string(pageOf(number).pictures) + thingOf(number).word;
+    const Thing& thing = thingOf(number);
+    if (thing.own) return std::string("hub/menu/stickers#") + thing.own;
+    return std::string(pageOf(number).pictures) + thing.word;
 }
 
 Move drive(double direction) {

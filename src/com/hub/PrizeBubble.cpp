@@ -6,6 +6,10 @@
 namespace com::hub {
 
 void PrizeBubble::addUnlock(Unlock unlockType) {
+    // A balloon drawn before the shop sold the last of its kind has nothing left to give.
+    const Progress& progress = hub_.progress();
+    if (unlockType == Unlock::Sticker ? progress.stickersBought() >= stickerCount : progress.tempLocked().empty())
+        return;
     if (hub_.onMenu()) stage().setFrameRate(Glimmet::menuFrameRate);
     bubble().gotoAndPlay(2);
     bubble().pointerDown.add(this, &PrizeBubble::skip);

@@ -25,7 +25,7 @@ public:
 
     explicit PrizeBubble(Glimmet& hub) : hub_(hub) {}
 
-    /// There must be one of its kind left to grant.
+    /// Does nothing when none of its kind is left to grant.
     void addUnlock(Unlock unlockType);
     /// One frame of the bubble.
     void checkUnlocked();
