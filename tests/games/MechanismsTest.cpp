@@ -1,8 +1,10 @@
 #include "art/controls/Controls.h"
+#include "com/games/Draws.h"
 #include "com/games/GlideBackDrag.h"
 #include "com/games/NumberRow.h"
 #include "support/World.h"
 
+#include <map>
 #include <set>
 
 namespace com::games {
@@ -86,6 +88,26 @@ TEST_F(NumberRows, OnlyTheFirstPressOnTheRunAnswers) {
     row.arm([&](int distance) { answers.push_back(distance); });
     for (const double x : {100, 300, 200}) world.tap({x, 0});
     EXPECT_THAT(answers, ElementsAre(1));
+}
+
+using Draws = support::World;
+
+TEST_F(Draws, KeepToTheirRanges) {
+    std::map<int, int> ceilings, nearests;
+    std::set<int> shuffled;
+    for (int i = 0; i < 4000; ++i) {
+        ++ceilings[draw::ceiling(3)];
+        ++nearests[draw::nearest(2)];
+        const std::vector<int> order = draw::permutation(3);
+        shuffled.insert(order[0] * 100 + order[1] * 10 + order[2]);
+    }
+    // The ceiling of a real below 3 never gives 0.
+    EXPECT_THAT(ceilings, ElementsAre(testing::Key(1), testing::Key(2), testing::Key(3)));
+    // The nearest whole number gives each end about half as often as the middle.
+    ASSERT_THAT(nearests, ElementsAre(testing::Key(0), testing::Key(1), testing::Key(2)));
+    EXPECT_NEAR(nearests[0] * 2.0 / nearests[1], 1, 0.15);
+    EXPECT_NEAR(nearests[2] * 2.0 / nearests[1], 1, 0.15);
+    EXPECT_EQ(shuffled, (std::set<int>{12, 21, 102, 120, 201, 210}));
 }
 
 } // namespace

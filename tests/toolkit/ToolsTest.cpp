@@ -34,6 +34,13 @@ TEST(Callback, PassesTheCallsArgumentsThenTheBoundOnesUntilItsReceiverIsGone) {
     EXPECT_THAT(notes, ElementsAre(9, 3, 4, 5));
 }
 
+// A function that cannot take what the notifier passes, or what is bound to it, is refused where the callback is made.
+static_assert(std::is_constructible_v<Callback<int>, decltype(&Notebook::note), Notebook*, int, int>);
+static_assert(std::is_constructible_v<Callback<int>, decltype(&Notebook::noteOne), Notebook*>);
+static_assert(!std::is_constructible_v<Callback<int>, decltype(&Notebook::note), Notebook*, int>);
+static_assert(!std::is_constructible_v<Callback<std::string>, decltype(&Notebook::noteOne), Notebook*>);
+static_assert(!std::is_constructible_v<Callback<int>, decltype(&Notebook::noteOne), Notebook*, std::string>);
+
 TEST(Callback, SurvivesBeingReplacedDuringItsOwnCall) {
     auto captured = std::make_shared<int>();
     const std::weak_ptr<int> watched = captured;

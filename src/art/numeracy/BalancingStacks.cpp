@@ -60,8 +60,9 @@ Symbol man(const cast::TownLook& look) {
     const Art item = anyObject();
     return Symbol::of<CustomMovieClip>()
         .label(drop, "drop")
-        .place(cast::townsman(Act::ArmsUp, look), during(1, drop - 1))
-        .place(cast::townsman(Act::Surprised, look), during(drop, cheer - 1))
+        // He still holds the stack as it starts to tip, and lets go when it flies.
+        .place(cast::townsman(Act::ArmsUp, look), during(1, drop))
+        .place(cast::townsman(Act::Surprised, look), during(drop + 1, cheer - 1))
         .place(cast::townsman(Act::Cheer, look), during(cheer, end))
         .repeat(Rules::tallestStack,
                 [&](Symbol& self, int i) {

@@ -12,6 +12,14 @@ namespace com::tools {
 /// ones alone. A default-made callback is none, and calling it does nothing.
 template <class... Args>
 class Callback {
+    // A method takes its receiver first.
+    template <class Function, class Receiver, class... Bound>
+    static constexpr bool takes =
+        std::is_member_function_pointer_v<Function>
+            ? std::invocable<Function&, Receiver*, Args&..., Bound&...> ||
+                  std::invocable<Function&, Receiver*, Bound&...>
+            : std::invocable<Function&, Args&..., Bound&...> || std::invocable<Function&, Bound&...>;
+
 public:
     Callback() = default;
 
@@ -21,7 +29,7 @@ public:
 
     /// `function` is a method of `receiver` or a lambda. Once a receiver that is a `Listener` is gone, nothing runs.
     template <class Function, class Receiver, class... Bound>
-    Callback(Function function, Receiver* receiver, Bound... bound) {
+    requires takes<Function, Receiver, Bound...> Callback(Function function, Receiver* receiver, Bound... bound) {
         if constexpr (std::derived_from<Receiver, Listener>) receiver_ = receiver->watch();
         if constexpr (std::is_member_function_pointer_v<Function>)
             function_ = bind(std::bind_front(function, receiver), std::move(bound)...);

@@ -1,6 +1,7 @@
 #include "com/games/numeracy/NUM_BalancingStacks.h"
 #include "support/TurnTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace com::games {
@@ -21,9 +22,12 @@ TEST_F(BalancingStacks, EachTotalIsOfferedInJustTheseRows) {
     const players::Simulation chance;
     for (const auto& each : cases) {
         Rows drawn;
-        for (int i = 0; i < 500; ++i)
-            if (const auto question = NUM_BalancingStacks::drawQuestion(each.level); question.total() == each.total)
-                drawn.insert(question.numbers);
+        for (int i = 0; i < 500; ++i) {
+            const auto question = NUM_BalancingStacks::drawQuestion(each.level);
+            // No man holds more than his seven items: a total of 9 is never split as 8 and 1.
+            EXPECT_LE(std::ranges::max(question.totals), NUM_BalancingStacks::tallestStack);
+            if (question.total() == each.total) drawn.insert(question.numbers);
+        }
         EXPECT_EQ(drawn, each.rows) << "level " << each.level << ", total " << each.total;
     }
 }
