@@ -67,6 +67,7 @@ void ICT_CarTilting::arrive() {
     praise();
     chicken_.gotoAndStop(1);
     child("chicks").gotoAndPlay("welcome");
+    for (Clip* monster : monsters_) monster->gotoAndPlay(flyAwayLabel);
     waitForFinish_.start(finaleFrames);
 }
 

@@ -8,6 +8,8 @@ namespace com::games {
 class ICT_CarTilting : public MotionActivity {
 public:
     static constexpr int roarFrame = 47;
+    /// Where the monsters' timelines go once the chicken is home.
+    static constexpr const char* flyAwayLabel = "fly away";
     /// The chicken is home from this x on.
     static constexpr double goal = 720;
 
