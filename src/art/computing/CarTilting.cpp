@@ -90,16 +90,6 @@ Symbol chicks() {
         .stopAt(22);
 }
 
-/// Where the hen bumps into a monster.
-Symbol bump() {
-    return Symbol()
-        .stopAt(1)
-        .label(2, Rules::bumpLabel)
-        .place(effects::puff(1.3), from(2))
-        .place(effects::sparkles(70), at(0, -40), from(2))
-        .stopAt(12);
-}
-
 void placeMonsters(Symbol& scene, int level) {
     for (int i = 0; i < 2; ++i) {
         const Flyer& flyer = layouts[level][i];
@@ -117,7 +107,7 @@ Symbol scene() {
         .repeat(3, placeMonsters)
         .child("chicken", hen(), at(72, track))
         .child("chicks", chicks(), at(Rules::goal, track + 14))
-        .child("bump", bump())
+        .child("bump", chicken::bump(Rules::bumpLabel))
         .place(part("clouds"));
 }
 
