@@ -54,13 +54,20 @@ Symbol monster(const Flyer& flyer) {
                             {landing - 6, up.moved(0, -16)},
                             {landing, {}, Ease::In}});
     const Art waiting = figure(flyer.look, flyer.clearance > 0 ? Act::Fly : Act::Idle);
+    // Beaten, it waves and whirls up out of sight, ahead of the rise that the activity gives it.
+    constexpr int flyAway = roundFrames + 1, gone = flyAway + 18;
+    const Move away = keys({{flyAway, at(0, -30)}, {gone, at(0, -420), Ease::In}});
     return Symbol()
+        .loop(1, roundFrames)
+        .label(flyAway, Rules::flyAwayLabel)
         .place(waiting, size, during(1, flyer.takeOff))
         .place(figure(flyer.look, Act::Fly, Mouth::Open), size, path, during(flyer.takeOff + 1, landing - 1))
         .place(waiting, size, squash(landing, 0.15), during(landing, Rules::roarFrame - 1))
         .place(figure(flyer.look, Act::ArmsUp, Mouth::Wide), size, wiggle(Rules::roarFrame, roarEnd, 4),
                during(Rules::roarFrame, roarEnd))
-        .place(waiting, size, during(roarEnd + 1, roundFrames));
+        .place(waiting, size, during(roarEnd + 1, roundFrames))
+        .place(figure(flyer.look, Act::Fly, Mouth::Smile), size, away, during(flyAway, gone))
+        .stopAt(gone);
 }
 
 Symbol hen() {
@@ -100,6 +107,7 @@ Symbol scene() {
         .repeat(3, placeMonsters)
         .child("chicken", hen(), at(72, track))
         .child("chicks", chicks(), at(Rules::goal, track + 14))
+        .child("bump", chicken::bump(Rules::bumpLabel))
         .place(part("clouds"));
 }
 

@@ -87,7 +87,8 @@ Symbol scene() {
         .child("hint", motionHint(Gesture::Lean), at(190, 160).scaled(0.9))
         .child("opponent0", oncoming({}, colour::yellow), at(388, -200))
         .child("opponent1", oncoming({colour::green, Kin::Mrs}, colour::blue), at(412, -800))
-        .child("chicken", hen, at(400, 456));
+        .child("chicken", hen, at(400, 456))
+        .child("bump", chicken::bump(Rules::bumpLabel));
 }
 
 Symbol icon() {

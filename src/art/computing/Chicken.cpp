@@ -1,5 +1,7 @@
 #include "art/computing/Chicken.h"
 
+#include "art/things/Effects.h"
+
 namespace art::chicken {
 
 Symbol body(bool flapping) {
@@ -19,6 +21,15 @@ Symbol walking() {
         .place("computing/chicken#leg", at(-8, -26), sway(38, stride))
         .place("computing/chicken#leg", at(6, -26), sway(-38, stride))
         .place(body(), bob(3, stride / 2), sway(3, stride));
+}
+
+Symbol bump(std::string_view label) {
+    return Symbol()
+        .stopAt(1)
+        .label(2, label)
+        .place(effects::puff(1.3), from(2))
+        .place(effects::sparkles(70), at(0, -40), from(2))
+        .stopAt(12);
 }
 
 } // namespace art::chicken

@@ -9,5 +9,7 @@ namespace art::chicken {
 Symbol body(bool flapping = false);
 /// Eight frames of her walk. On the first she stands with her feet together.
 Symbol walking();
+/// Still until it plays from `label`: a puff of dust and stars where she bumps into something.
+Symbol bump(std::string_view label);
 
 } // namespace art::chicken

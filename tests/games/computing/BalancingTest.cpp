@@ -29,7 +29,8 @@ TEST_F(Balancing, ATiltAgainstTheLeanPushesTenTimesAsHardAsOneWithIt) {
         EXPECT_NEAR(std::abs(start), each.drift, 1e-9);
         players::Hands(child()).lean(side * each.tilt);
         EXPECT_NEAR(side * lean(), each.drift + each.push + each.drift * each.drift / 50, 1e-3);
-        EXPECT_NEAR(scene().child("dog").x(), 390 + lean(), 1e-9);
+        EXPECT_NEAR(scene().child("dog").rotation(), lean() - start, 1e-9);
+        EXPECT_NEAR(scene().child("dog").x(), 390 + lean() - start, 1e-9);
     }
 }
 

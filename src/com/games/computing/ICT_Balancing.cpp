@@ -24,9 +24,11 @@ void ICT_Balancing::playFrame() {
     const double drift = defaultDrift.at(level());
     double lean = ball_.rotation();
     momentum_ = std::clamp(momentum_ - push() - lean * drift / gravityDivisor, -fastest, fastest);
+    // Only the ball is nudged, so the dog's lean trails it by that much from then on.
     if (lean == 0 && momentum_ == 0) lean = draw::coin() ? drift : -drift;
-    lean -= momentum_;
-    leanTo(lean);
+    leanTo(ball_, lean - momentum_);
+    leanTo(dog_, dog_.rotation() - momentum_);
+    lean = ball_.rotation();
     if (std::abs(lean) < fallAngle) return showAlarm(std::abs(lean));
     dog_.gotoAndStop("fall");
     crash();
@@ -38,11 +40,9 @@ double ICT_Balancing::push() const {
     return accel * ball_.rotation() > 0 ? accel / 10 : accel;
 }
 
-void ICT_Balancing::leanTo(double degrees) {
-    for (Clip* clip : {&ball_, &dog_}) {
-        clip->setRotation(degrees);
-        clip->setX(centreX + degrees);
-    }
+void ICT_Balancing::leanTo(Clip& clip, double degrees) {
+    clip.setRotation(degrees);
+    clip.setX(centreX + clip.rotation());
 }
 
 void ICT_Balancing::showAlarm(double lean) {

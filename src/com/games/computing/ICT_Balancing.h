@@ -22,7 +22,7 @@ private:
     void playFrame() override;
 
     double push() const;
-    void leanTo(double degrees);
+    static void leanTo(Clip& clip, double degrees);
     void showAlarm(double lean);
 
     Clip& ball_ = child("ball");

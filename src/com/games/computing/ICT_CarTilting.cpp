@@ -34,6 +34,10 @@ void ICT_CarTilting::playFrame() {
     walk();
     roar();
     if (hasCrashed()) {
+        if (touchesMonster()) {
+            child("bump").setPosition(chicken_.position() + Point{0, -50});
+            child("bump").gotoAndPlay(bumpLabel);
+        }
         chicken_.gotoAndStop(1);
         removeMonsters();
         crash();
@@ -57,9 +61,12 @@ void ICT_CarTilting::roar() {
 }
 
 bool ICT_CarTilting::hasCrashed() const {
+    return touchesMonster() || chicken_.x() < leftEdge;
+}
+
+bool ICT_CarTilting::touchesMonster() const {
     const Clip& hitBox = chicken_.child("hitBox");
-    return chicken_.x() < leftEdge ||
-           std::ranges::any_of(monsters_, [&](const Clip* monster) { return hitBox.overlaps(*monster); });
+    return std::ranges::any_of(monsters_, [&](const Clip* monster) { return hitBox.overlaps(*monster); });
 }
 
 void ICT_CarTilting::arrive() {
@@ -67,6 +74,7 @@ void ICT_CarTilting::arrive() {
     praise();
     chicken_.gotoAndStop(1);
     child("chicks").gotoAndPlay("welcome");
+    for (Clip* monster : monsters_) monster->gotoAndPlay(flyAwayLabel);
     waitForFinish_.start(finaleFrames);
 }
 

@@ -8,6 +8,10 @@ namespace com::games {
 class ICT_CarTilting : public MotionActivity {
 public:
     static constexpr int roarFrame = 47;
+    /// Where the monsters' timelines go once the chicken is home.
+    static constexpr const char* flyAwayLabel = "fly away";
+    /// The child "bump" plays from here where the chicken meets a monster.
+    static constexpr const char* bumpLabel = "bump";
     /// The chicken is home from this x on.
     static constexpr double goal = 720;
 
@@ -22,6 +26,7 @@ private:
     void walk();
     void roar();
     bool hasCrashed() const;
+    bool touchesMonster() const;
     void arrive();
     void flyAway();
     void removeMonsters();

@@ -39,6 +39,8 @@ void ICT_CarTilting2::playFrame() {
     moveOpponent(opponent0_, opponentDrift);
     moveOpponent(opponent1_, -opponentDrift);
     if (hasCrashed()) {
+        child("bump").setPosition(chicken_.position());
+        child("bump").gotoAndPlay(bumpLabel);
         park();
         opponent0_.gotoAndStop(1);
         opponent1_.gotoAndStop(1);

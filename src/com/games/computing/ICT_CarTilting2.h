@@ -7,6 +7,9 @@ namespace com::games {
 /// The child steers the chicken's car by tilting the device, past two oncoming cars and over the finish line.
 class ICT_CarTilting2 : public MotionActivity {
 public:
+    /// The child "bump" plays from here where the car crashes.
+    static constexpr const char* bumpLabel = "bump";
+
     explicit ICT_CarTilting2(const Symbol& symbol) : MotionActivity(symbol) {}
 
 private:
