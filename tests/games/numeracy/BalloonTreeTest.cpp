@@ -81,5 +81,19 @@ TEST_F(BalloonTree, TheNextNumberIsWrongUntilTheOneBeforeHasBurstAndTheJumperTur
     EXPECT_EQ(turn().outcome(), players::Outcome::Wrong);
 }
 
+TEST_F(BalloonTree, AFreedNumberKeepsItsNumeralWhileItFloatsOff) {
+    const auto slots = start(MEDIUM);
+    Clip& numeral = balloon(slots[0]).child("balloon.balloon.number.number");
+    const int value = numeral.currentFrame();
+    tap("balloon", slots[0]);
+    runJumperTo(NUM_BalloonTree::bursting);
+    for (int frame = 0; frame < 8; ++frame) {
+        // As if the number's own run had brought in the artwork's first numeral.
+        numeral.gotoAndStop(1);
+        child().wait(1);
+        EXPECT_EQ(numeral.currentFrame(), value) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace com::games

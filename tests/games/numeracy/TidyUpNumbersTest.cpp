@@ -1,6 +1,7 @@
 #include "com/games/numeracy/NUM_TidyUpNumbers.h"
 #include "support/TurnTest.h"
 
+#include <map>
 #include <set>
 
 namespace com::games {
@@ -34,6 +35,22 @@ TEST_F(TidyUpNumbers, TheSameNumeralEndsUpInTheTappedBox) {
             EXPECT_EQ(players::textIn(*box), right ? std::to_string(number) : "");
         }
     }
+}
+
+TEST_F(TidyUpNumbers, TwentyDotsStandApartInRowsOfFive) {
+    begin("TidyUpNumbers", HARD);
+    Clip& dots = scene().child("box0.dots");
+    dots.gotoAndStop(NUM_TidyUpNumbers::largestNumber + 1);
+    const auto shown = players::picturesIn(dots, "numeracy/seesaw#dot");
+    ASSERT_EQ(std::ssize(shown), NUM_TidyUpNumbers::largestNumber);
+    std::map<long, int> rows;
+    for (const Picture* one : shown) {
+        ++rows[std::lround(one->stageBounds().centre().y)];
+        for (const Picture* other : shown)
+            EXPECT_TRUE(one == other || !one->stageBounds().grown(-1).overlaps(other->stageBounds().grown(-1)));
+    }
+    EXPECT_EQ(rows.size(), 4u);
+    for (const auto& [y, count] : rows) EXPECT_EQ(count, 5) << "row at " << y;
 }
 
 } // namespace

@@ -63,5 +63,25 @@ TEST_F(TidyUpShapes, TapsCountFromTheStartAndTheFurtherBoxTakesAShiftLonger) {
     EXPECT_THAT(rewardLengths, testing::ElementsAre(30, 40));
 }
 
+TEST_F(TidyUpShapes, TheQuestionsShapeComesBackAfterEveryJumpOfTheTimelines) {
+    begin("TidyUpShapes", HARD, 3);
+    child().waitForStart();
+    const int drawn = shape().currentFrame();
+    ASSERT_GT(drawn, 1);
+    players::Player::of("TidyUpShapes").play(child());
+    const auto shapes = {"seesaw.object.creature", "box1.creature.creature", "box2.creature.creature"};
+    for (int frame = 0; frame < 40 && app().playingGame == GlimmetInterface::undecided; ++frame) {
+        // As if each timeline had brought in a fresh shape clip of its own.
+        for (const char* name : shapes)
+            if (Clip* each = scene().find(name)) each->gotoAndStop(1);
+        turn().step();
+        for (const char* name : shapes)
+            if (Clip* each = scene().find(name)) {
+                EXPECT_EQ(each->currentFrame(), drawn) << name << " frame " << frame;
+            }
+    }
+    EXPECT_EQ(app().playingGame, GlimmetInterface::right);
+}
+
 } // namespace
 } // namespace com::games

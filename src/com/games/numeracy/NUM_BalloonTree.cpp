@@ -44,6 +44,7 @@ void NUM_BalloonTree::generateQuestion() {
     lowest_ = std::ranges::min(values);
     highest_ = std::ranges::max(values);
 
+    jumper_.gotoAndStop(1);
     const int startQuestion = (slotCount - static_cast<int>(values.size())) / 2;
     for (int slot = 0; slot < slotCount; ++slot) {
         const bool inPlay = slot >= startQuestion && slot - startQuestion < std::ssize(values);
@@ -72,6 +73,7 @@ void NUM_BalloonTree::update() {
     const bool verdictDue = timer_.tick();
     if (moveAlong_) startRun();
     followJumper();
+    holdPoppedNumber();
     jumper_.setX(slotX(jumperPos_));
     if (verdictDue) giveVerdict();
 }
@@ -105,8 +107,14 @@ void NUM_BalloonTree::endStep(int direction) {
     moveAlong_ = true;
 }
 
+void NUM_BalloonTree::holdPoppedNumber() {
+    // The freed number's own run must not fall back on the numeral that the artwork starts with.
+    if (balloons_[target_]->child("balloon.balloon.number").currentFrame() > 1)
+        numeralOf(target_).gotoAndStop(prevLowest_);
+}
+
 void NUM_BalloonTree::burst() {
-    ++lowest_;
+    prevLowest_ = lowest_++;
     Clip& balloon = balloons_[target_]->child("balloon.balloon");
     balloon.gotoAndStop(burstBalloon);
     balloon.child("number").gotoAndPlay("event2");

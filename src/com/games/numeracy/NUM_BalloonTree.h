@@ -45,6 +45,7 @@ private:
     void followJumper();
     void endStep(int direction);
     void burst();
+    void holdPoppedNumber();
     void giveVerdict();
     bool allBurst() const { return lowest_ > highest_; }
 
@@ -53,6 +54,8 @@ private:
     /// The smallest number still hanging.
     int lowest_ = 0;
     int highest_ = 0;
+    /// The number burst last.
+    int prevLowest_ = 0;
     int jumperPos_ = middleSlot;
     int target_ = middleSlot;
     /// A step or a jump is to start on the next frame.

@@ -35,6 +35,7 @@ NUM_ElephantShooting::NUM_ElephantShooting(const Symbol& symbol) : Activity(symb
 
 void NUM_ElephantShooting::generateQuestion() {
     greater_ = draw::oneOf(stacks_);
+    for (const char* name : {"cannon", "person1", "person2"}) child(name).gotoAndStop(1);
     numPies_ = levels.at(level()).difference;
     for (int failures = 0; failures <= failuresAllowed; ++failures)
         if (arrangeStacks()) return;
@@ -47,7 +48,10 @@ bool NUM_ElephantShooting::arrangeStacks() {
     const std::vector<int> larger = arrangements(*greater_, count);
     const std::vector<int> smaller = arrangements(*greater_, count - numPies_);
     if (larger.empty() || smaller.empty()) return false;
-    for (Clip* stack : stacks_) stack->gotoAndStop(draw::oneOf(stack == greater_ ? larger : smaller));
+    for (Clip* stack : stacks_) {
+        stack->gotoAndStop(draw::oneOf(stack == greater_ ? larger : smaller));
+        for (Clip* elephant : stack->series("ele")) elephant->gotoAndStop(1);
+    }
     return true;
 }
 
@@ -61,7 +65,7 @@ void NUM_ElephantShooting::startGame() {
 void NUM_ElephantShooting::launchPie(const Clip& stack) {
     if (&stack != greater_) return finish(false);
     praise();
-    child("person1").play();
+    child("person1").gotoAndPlay(1);
     timer_.start(loadingFrames);
 }
 

@@ -66,6 +66,7 @@ void NUM_EqualDucks::generateQuestion() {
 
 void NUM_EqualDucks::fillPond(int pond) {
     for (Clip* clip : series(numbered("duck_", pond) + "_")) {
+        clip->gotoAndStop(1);
         const bool mirrored = draw::coin();
         if (mirrored) clip->setScaleX(-clip->scaleX());
         ponds_[pond].push_back({clip, clip->position(), mirrored ? 1 : -1, draw::nearest(bobPeriod)});

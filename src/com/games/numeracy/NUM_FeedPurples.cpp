@@ -62,6 +62,7 @@ void NUM_FeedPurples::generateQuestion() {
         showBurgers(plate, question_.answers[i]);
         plate.pointerDown.add(this, [this, i] { clickBurger(i); });
     }
+    creature_.gotoAndStop(1);
     showBurgers(creature_.child("plate"), 0);
     child("thoughtBubble.numberDisplay").gotoAndStop(question_.correctTotal);
 }

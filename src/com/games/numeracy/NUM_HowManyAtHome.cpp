@@ -95,6 +95,7 @@ void NUM_HowManyAtHome::askQuestion() {
 
 void NUM_HowManyAtHome::answer(int slotsOut) {
     stopOwn();
+    // A quick child answers before the question is asked, and must not hear it asked afterwards.
     untilQuestion_.stop();
     dontRepeat_ = true;
     rightAnswer_ = slotsOut == 0;

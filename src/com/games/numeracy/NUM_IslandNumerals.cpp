@@ -35,7 +35,10 @@ void showNumeral(Clip& display, int count, bool withSmoke) {
     for (const char* name : {"smoke", "smokeExtra"})
         if (auto* smoke = display.find<CustomMovieClip>(name)) {
             smoke->setVisible(withSmoke);
-            if (withSmoke) smoke->customPlay(CustomMovieClip::STOPATEND);
+            if (withSmoke)
+                smoke->customPlay(CustomMovieClip::STOPATEND);
+            else
+                smoke->gotoAndStop(1);
         }
 }
 
@@ -69,6 +72,7 @@ void NUM_IslandNumerals::populate(int island) {
     std::vector<Clip*> places = groups_[island]->series("item");
     for (Clip* place : places) place->gotoAndStop(standingFrame);
     while (std::ssize(places) > answers_[island]) draw::takeOne(places)->hide();
+    for (Clip* place : places) place->show();
 }
 
 void NUM_IslandNumerals::islandClick(int island) {

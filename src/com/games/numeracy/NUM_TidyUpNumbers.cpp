@@ -30,9 +30,11 @@ void NUM_TidyUpNumbers::generateQuestion() {
     question_ = drawQuestion(level());
     for (int i = 0; i < boxCount; ++i) {
         boxes_[i]->setCallback([this, i] { boxClick(i); });
+        boxes_[i]->gotoAndStop(1);
         boxes_[i]->child("creature").hide();
         boxes_[i]->child("dots").gotoAndStop(question_.numbers[i] + 1);
     }
+    seesaw_.gotoAndStop(1);
     seesaw_.child("numeral").gotoAndStop(correctAnswer());
 }
 
@@ -59,6 +61,7 @@ void NUM_TidyUpNumbers::animComplete() {
     ending_ = true;
     Clip& creature = boxes_[question_.correct]->child("creature");
     creature.show();
+    creature.gotoAndStop(1);
     creature.child("numeral").gotoAndStop(correctAnswer());
 }
 

@@ -19,14 +19,19 @@ void NUM_TidyUpShapes::generateQuestion() {
     const int firstRange = 2 * level();
     const auto opening = [&](int range) { return shape.frameOf(rangeLabels.at(firstRange + range)); };
     const int firstRangeBox = Tools::rand(2);
-    const int objFrame = Tools::randBetween(opening(0), opening(2));
+    objFrame_ = Tools::randBetween(opening(0), opening(2));
     const int midPoint = opening(1);
 
     boxes_[firstRangeBox]->child("dots").gotoAndStop(firstRange + 1);
     boxes_[1 - firstRangeBox]->child("dots").gotoAndStop(firstRange + 2);
-    rightBox_ = objFrame < midPoint ? firstRangeBox : 1 - firstRangeBox;
-    shape.gotoAndStop(objFrame);
-    for (Clip* box : boxes_) box->child("creature.creature").gotoAndStop(objFrame);
+    rightBox_ = objFrame_ < midPoint ? firstRangeBox : 1 - firstRangeBox;
+    holdShape();
+}
+
+void NUM_TidyUpShapes::holdShape() {
+    if (Clip* shape = seesaw_.find("object.creature")) shape->gotoAndStop(objFrame_);
+    for (Clip* box : boxes_)
+        if (Clip* shape = box->find("creature.creature")) shape->gotoAndStop(objFrame_);
 }
 
 void NUM_TidyUpShapes::startGame() {
@@ -47,9 +52,12 @@ void NUM_TidyUpShapes::begin(Run run, std::string_view label, int frames) {
 }
 
 void NUM_TidyUpShapes::update() {
-    if (run_ == Run::None) return;
-    if (seesaw_.currentFrame() == dropFrames[rightBox_]) boxes_[rightBox_]->gotoAndPlay(1);
-    if (seesaw_.currentFrame() == shiftFrame_) beginNextRun();
+    if (run_ != Run::None) {
+        if (seesaw_.currentFrame() == dropFrames[rightBox_]) boxes_[rightBox_]->gotoAndPlay(1);
+        if (seesaw_.currentFrame() == shiftFrame_) beginNextRun();
+    }
+    // The seesaw's and the boxes' timelines may bring in a shape of their own on any jump.
+    holdShape();
 }
 
 void NUM_TidyUpShapes::beginNextRun() {

@@ -30,11 +30,15 @@ private:
     void launchItem(int box);
     void begin(Run run, std::string_view label, int frames);
     void beginNextRun();
+    /// Shows this question's shape on the seesaw and in both boxes.
+    void holdShape();
 
     Clip& seesaw_ = child("seesaw");
     const std::array<Clip*, 2> boxes_{&child("box1"), &child("box2")};
     /// Which of the two the shape belongs in.
     int rightBox_ = 0;
+    /// The frame of the shape clip that shows this question's shape.
+    int objFrame_ = 0;
     Run run_ = Run::None;
     /// The seesaw's frame on which its run ends.
     int shiftFrame_ = 0;

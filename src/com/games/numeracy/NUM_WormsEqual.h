@@ -28,6 +28,7 @@ private:
     void generateQuestion() override;
     void update() override;
     void disableInput() override;
+    /// A worm still in the air would splash down under the closing cover, after every sound has been stopped.
     void cleanUp() override { sounds_.kill(); }
 
     void showPose(int slot, int pose);
