@@ -28,7 +28,7 @@ Symbol root() {
 Symbol playArea() {
     Symbol area;
     placePlayBackground(area, 1);
-    area.child("boxClip", Symbol()).child("starDisplay", starDisplay(), at(designArea.centre()), decor);
+    area.child("boxClip", Symbol()).child("starDisplay", starDisplay(), at(designArea.centre()), decor, hidden);
     placePlayDisplay(area, 1);
     return area.child("menuControls", menuControls(), at(0, designArea.height));
 }
