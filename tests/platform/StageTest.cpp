@@ -42,6 +42,27 @@ TEST_F(TimelineRules, AGoToIsCompleteWhenItReturns) {
     EXPECT_THAT([&] { clip.gotoAndStop("ajar"); }, ThrowsMessage<Error>(HasSubstr("ajar")));
 }
 
+TEST_F(TimelineRules, ANewClipPlaysFromItsFirstFrameAndAGoToWhereItStandsRunsNothing) {
+    std::string ran;
+    const auto note = [&ran](char mark) { return [&ran, mark](Clip&) { ran += mark; }; };
+    Clip& clip = show(Symbol().script(1, note('1')).script(3, note('3')).lastFrame(4));
+    EXPECT_EQ(ran, "1");
+    EXPECT_EQ(clip.currentFrame(), 1);
+    EXPECT_TRUE(clip.playing());
+    clip.gotoAndStop(1);
+    clip.gotoAndPlay(3);
+    clip.gotoAndPlay(3);
+    EXPECT_EQ(ran, "13");
+}
+
+TEST_F(TimelineRules, ChildrenAddedByCodeOutlastGoTos) {
+    Clip& clip = show(Symbol().lastFrame(6).child("door", square, during(3, 5)));
+    const Clip& extra = clip.addChild(std::make_shared<Clip>());
+    for (const int frame : {4, 1, 6, 3}) clip.gotoAndStop(frame);
+    EXPECT_EQ(extra.parent(), &clip);
+    EXPECT_EQ(clip.children().size(), 2);
+}
+
 TEST_F(TimelineRules, ALoopShowsItsLastFrameAndANewChildWaitsOnItsFirst) {
     Clip& clip = show(Symbol().loop(2, 3).lastFrame(9).child("late", Symbol().lastFrame(9), from(2)));
     world.step();

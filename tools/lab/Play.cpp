@@ -63,6 +63,7 @@ int list(const Arguments&) {
 
 int play(const Arguments& arguments) {
     const std::string& name = arguments.word(0, "an activity");
+    const Manner manner = mannerOf(arguments);
     std::set<int> frames;
     int status = 0;
     {
@@ -73,7 +74,7 @@ int play(const Arguments& arguments) {
             if (started == 0 && turn.started()) started = turn.frames();
             if (answered == 0 && turn.activity().getInterface().endTimer) answered = turn.frames();
         });
-        guarded([&] { playTurn(turn, name, mannerOf(arguments), arguments.conditions().seed); });
+        guarded([&] { playTurn(turn, name, manner, arguments.conditions().seed); });
         status = report(turn.world());
         std::cout << "result=" << nameOf(turn.outcome()) << " frames=" << turn.frames() << '\n';
         frames = framesToFilm(started, answered, turn.frames());
