@@ -176,6 +176,26 @@ TEST_F(PointerRules, AHandlerMayConsumeTheEventOrRemoveItsOwnClip) {
     EXPECT_EQ(log, " down:a up:a up:tray up:stage");
 }
 
+TEST_F(PointerRules, TheMouseHoversFromClipToClipAndATouchHoversOnlyWhileItPresses) {
+    std::string hovering;
+    for (Clip* clip : {&tray.child("a"), &tray.child("b")}) {
+        clip->pointerOver.add(this, [&hovering, clip] { hovering += " over:" + clip->name(); });
+        clip->pointerOut.add(this, [&hovering, clip] { hovering += " out:" + clip->name(); });
+    }
+    const auto hovers = [&](const std::function<void()>& act) {
+        hovering.clear();
+        act();
+        return hovering;
+    };
+    EXPECT_EQ(hovers([&] { stage().move(onA); }), " over:a");
+    EXPECT_EQ(hovers([&] { stage().move(onA + Point{5, 5}); }), "");
+    EXPECT_EQ(hovers([&] { stage().move(onB); }), " out:a over:b");
+    EXPECT_EQ(hovers([&] { stage().move({700, 500}); }), " out:b");
+    EXPECT_EQ(hovers([&] { stage().press(onA, 1); }), " over:a");
+    EXPECT_EQ(hovers([&] { stage().move(onB, 1); }), " out:a over:b");
+    EXPECT_EQ(hovers([&] { stage().release(onB, 1); }), " out:b");
+}
+
 TEST_F(PointerRules, ASecondFingerTakesOverOnlyFromOneThatHasLainStill) {
     stage().press(onA, 1);
     world.step(11);
