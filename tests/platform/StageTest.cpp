@@ -102,6 +102,25 @@ TEST_F(TimelineRules, ChildrenExistBeforeTheirClassIsConstructed) {
     EXPECT_THROW(create("Window"), Error);
 }
 
+TEST_F(TimelineRules, AChildCanBeRaisedOrPutJustInFrontOfOrBehindAnother) {
+    Clip& clip = show(Symbol().child("a", square).child("b", square).child("c", square));
+    const auto order = [&] {
+        std::string names;
+        for (const auto& each : clip.children()) names += each->name();
+        return names;
+    };
+    Clip& a = clip.child("a");
+    Clip& c = clip.child("c");
+    clip.placeBehind(c, a);
+    EXPECT_EQ(order(), "cab");
+    clip.placeInFrontOf(c, a);
+    EXPECT_EQ(order(), "acb");
+    clip.placeInFrontOf(a, clip.child("b"));
+    EXPECT_EQ(order(), "cba");
+    c.raise();
+    EXPECT_EQ(order(), "bac");
+}
+
 TEST_F(TimelineRules, GeometryIsInTheParentsSpaceAndCountsHiddenChildren) {
     Clip& clip = show(Symbol().place(square).child("wing", square, at(100, 0), hidden));
     clip.setWidth(100);
