@@ -19,12 +19,11 @@ using namespace platform;
 
 constexpr PixelSize screen{1920, 1080};
 
-/// A backdrop under 60 different word pictures, which between them cover the design area.
+/// A scene's backdrop under 60 different word pictures, which between them cover the design area.
 class Scene {
 public:
     Scene() {
-        stage().addChild(std::make_shared<Shape>(Box{widestArea, 0xBFE6FF}));
-        stage().addChild(std::make_shared<Shape>(Box{{-400, 420, 1600, 400}, 0x4CC38A, 200}));
+        stage().addChild(std::make_shared<Picture>(PictureName{"literacy/quiz-show#studio"}));
         stage().addChild(frame);
         frame->addChild(list);
         for (const std::string& name : wordPictures(60)) {

@@ -90,6 +90,25 @@ TEST_F(DesktopTest, TouchKeysFocusAndClosingReachTheAppInOrder) {
     EXPECT_EQ(notes, "up click away up key closing ");
 }
 
+TEST_F(DesktopTest, TheScreenIsKeptAwakeOnlyWhileTheAppAsksAndIsInFront) {
+    open("dummy");
+    std::string awake;
+    const auto look = [&] { awake += SDL_IsScreenSaverEnabled() ? '-' : 'A'; };
+    look();
+    app->device().setKeepAwake(true);
+    look();
+    int frames = 0;
+    runUntil([&] {
+        const auto focus = [](Uint8 event) { push({.window = {.type = SDL_WINDOWEVENT, .event = event}}); };
+        if (++frames > 1) look();
+        if (frames == 1) focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (frames == 2) focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        if (frames == 3) app->device().setKeepAwake(false);
+        return frames == 4;
+    });
+    EXPECT_EQ(awake, "-A-A-");
+}
+
 TEST_F(DesktopTest, AResizedWindowIsRedrawnAndThePointerFollowsItsNewScale) {
     open("dummy");
     note(square->click, "click");

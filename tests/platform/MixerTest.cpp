@@ -189,6 +189,12 @@ TEST_F(MixerTest, AFileThatIsNotSoundIsAnErrorThatNamesIt) {
 
     folder.write("library/Half.mp3", whole.substr(0, whole.size() / 2));
     EXPECT_NEAR(mixer.sound("Half").length(), 500, 100);
+    // A header that claims twice the frames, in a whole file, is not believed; with the header goes the encoder's
+    // note of its padding.
+    std::string boasting = whole;
+    boasting[boasting.find("Info") + 10] ^= 0x01;
+    folder.write("library/Boasting.mp3", boasting);
+    EXPECT_NEAR(mixer.sound("Boasting").length(), 1000, 60);
 }
 
 TEST_F(MixerTest, ScrambledOrVanishedFilesPlayWithinRangeOrAreRefused) {

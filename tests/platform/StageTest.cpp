@@ -42,6 +42,27 @@ TEST_F(TimelineRules, AGoToIsCompleteWhenItReturns) {
     EXPECT_THAT([&] { clip.gotoAndStop("ajar"); }, ThrowsMessage<Error>(HasSubstr("ajar")));
 }
 
+TEST_F(TimelineRules, ANewClipPlaysFromItsFirstFrameAndAGoToWhereItStandsRunsNothing) {
+    std::string ran;
+    const auto note = [&ran](char mark) { return [&ran, mark](Clip&) { ran += mark; }; };
+    Clip& clip = show(Symbol().script(1, note('1')).script(3, note('3')).lastFrame(4));
+    EXPECT_EQ(ran, "1");
+    EXPECT_EQ(clip.currentFrame(), 1);
+    EXPECT_TRUE(clip.playing());
+    clip.gotoAndStop(1);
+    clip.gotoAndPlay(3);
+    clip.gotoAndPlay(3);
+    EXPECT_EQ(ran, "13");
+}
+
+TEST_F(TimelineRules, ChildrenAddedByCodeOutlastGoTos) {
+    Clip& clip = show(Symbol().lastFrame(6).child("door", square, during(3, 5)));
+    const Clip& extra = clip.addChild(std::make_shared<Clip>());
+    for (const int frame : {4, 1, 6, 3}) clip.gotoAndStop(frame);
+    EXPECT_EQ(extra.parent(), &clip);
+    EXPECT_EQ(clip.children().size(), 2);
+}
+
 TEST_F(TimelineRules, ALoopShowsItsLastFrameAndANewChildWaitsOnItsFirst) {
     Clip& clip = show(Symbol().loop(2, 3).lastFrame(9).child("late", Symbol().lastFrame(9), from(2)));
     world.step();
@@ -79,6 +100,25 @@ TEST_F(TimelineRules, ChildrenExistBeforeTheirClassIsConstructed) {
     library.define("Door", [] { return Symbol::of<Door>().place(Symbol().child("handle", square)); });
     EXPECT_EQ(create<Door>("Door")->handle.name(), "handle");
     EXPECT_THROW(create("Window"), Error);
+}
+
+TEST_F(TimelineRules, AChildCanBeRaisedOrPutJustInFrontOfOrBehindAnother) {
+    Clip& clip = show(Symbol().child("a", square).child("b", square).child("c", square));
+    const auto order = [&] {
+        std::string names;
+        for (const auto& each : clip.children()) names += each->name();
+        return names;
+    };
+    Clip& a = clip.child("a");
+    Clip& c = clip.child("c");
+    clip.placeBehind(c, a);
+    EXPECT_EQ(order(), "cab");
+    clip.placeInFrontOf(c, a);
+    EXPECT_EQ(order(), "acb");
+    clip.placeInFrontOf(a, clip.child("b"));
+    EXPECT_EQ(order(), "cba");
+    c.raise();
+    EXPECT_EQ(order(), "bac");
 }
 
 TEST_F(TimelineRules, GeometryIsInTheParentsSpaceAndCountsHiddenChildren) {
@@ -153,6 +193,26 @@ TEST_F(PointerRules, AHandlerMayConsumeTheEventOrRemoveItsOwnClip) {
     tray.child("a").pointerUp.add(this, [](PointerEvent& event) { event.target.removeFromParent(); });
     world.tap(onA);
     EXPECT_EQ(log, " down:a up:a up:tray up:stage");
+}
+
+TEST_F(PointerRules, TheMouseHoversFromClipToClipAndATouchHoversOnlyWhileItPresses) {
+    std::string hovering;
+    for (Clip* clip : {&tray.child("a"), &tray.child("b")}) {
+        clip->pointerOver.add(this, [&hovering, clip] { hovering += " over:" + clip->name(); });
+        clip->pointerOut.add(this, [&hovering, clip] { hovering += " out:" + clip->name(); });
+    }
+    const auto hovers = [&](const std::function<void()>& act) {
+        hovering.clear();
+        act();
+        return hovering;
+    };
+    EXPECT_EQ(hovers([&] { stage().move(onA); }), " over:a");
+    EXPECT_EQ(hovers([&] { stage().move(onA + Point{5, 5}); }), "");
+    EXPECT_EQ(hovers([&] { stage().move(onB); }), " out:a over:b");
+    EXPECT_EQ(hovers([&] { stage().move({700, 500}); }), " out:b");
+    EXPECT_EQ(hovers([&] { stage().press(onA, 1); }), " over:a");
+    EXPECT_EQ(hovers([&] { stage().move(onB, 1); }), " out:a over:b");
+    EXPECT_EQ(hovers([&] { stage().release(onB, 1); }), " out:b");
 }
 
 TEST_F(PointerRules, ASecondFingerTakesOverOnlyFromOneThatHasLainStill) {

@@ -36,13 +36,28 @@ Arguments::Arguments(std::span<const std::string> words) {
 }
 
 Arguments::~Arguments() {
-    if (storeFolder_.empty()) return;
+    std::error_code ignored;
+    if (!storeFolder_.empty()) fs::remove_all(storeFolder_, ignored);
+}
+
+bool Arguments::keepStore() const {
+    if (storeFolder_.empty()) return true;
+    const fs::path folder(storeFolder_);
+    const std::string wanted = text("--store");
     std::error_code failure;
-    const fs::path saved = fs::path(storeFolder_) / storeFile;
-    if (fs::exists(saved, failure))
-        fs::copy_file(saved, text("--store"), fs::copy_options::overwrite_existing, failure);
-    if (failure) std::fprintf(stderr, "glimmet-lab: cannot write %s\n", text("--store").c_str());
-    fs::remove_all(storeFolder_, failure);
+    if (!fs::exists(folder / storeFile, failure)) return true;
+    // What the app set aside holds the only copy of the store it found, and the store is about to be replaced.
+    for (const auto& file : fs::directory_iterator(folder, failure)) {
+        const std::string name = file.path().filename();
+        if (!name.starts_with(std::string(storeFile) + ".damaged")) continue;
+        std::string aside = wanted + ".damaged";
+        for (int n = 2; fs::exists(aside); ++n) aside = wanted + ".damaged-" + std::to_string(n);
+        if (fs::copy_file(file.path(), aside, failure)) std::fprintf(stderr, "glimmet-lab: kept %s\n", aside.c_str());
+        if (failure) break;
+    }
+    if (!failure) fs::copy_file(folder / storeFile, wanted, fs::copy_options::overwrite_existing, failure);
+    if (failure) std::fprintf(stderr, "glimmet-lab: cannot write %s: %s\n", wanted.c_str(), failure.message().c_str());
+    return !failure;
 }
 
 const std::string& Arguments::word(std::size_t index, std::string_view meaning) const {

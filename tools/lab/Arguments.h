@@ -11,7 +11,7 @@ class Arguments {
 public:
     /// Throws on an option that the lab does not have.
     explicit Arguments(std::span<const std::string> words);
-    /// Writes the store back, if `--store` named one.
+    /// Throws away the copy of the store that the app saw.
     ~Arguments();
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
@@ -26,6 +26,9 @@ public:
     int level() const;
     /// From `--seed`, `--ratio` and `--store`.
     players::Conditions conditions() const;
+    /// Writes the store back where `--store` names it, and beside it any damaged store that the app put aside in
+    /// its place. Returns whether all of that was written, saying on standard error what was not.
+    bool keepStore() const;
 
 private:
     std::vector<std::string> words_;

@@ -35,8 +35,9 @@ std::set<int> framesToFilm(int started, int answered, int last) {
     return frames;
 }
 
-/// A seeded turn repeats exactly, so it is played again to be filmed once its length is known.
-void film(const Arguments& arguments, const std::set<int>& frames) {
+/// A seeded turn repeats exactly, so it is played again to be filmed once its length is known. A turn that goes
+/// wrong is filmed all the same, since that is the film most wanted.
+void film(const Arguments& arguments, const std::set<int>& frames, int length) {
     const Conditions conditions = arguments.conditions();
     const bool wide = conditions.screen.width > 800;
     Turn turn(arguments.words()[0], arguments.level(), conditions);
@@ -45,8 +46,11 @@ void film(const Arguments& arguments, const std::set<int>& frames) {
         if (frames.contains(turn.frames()))
             sheet.add(turn.world().snapshot(wide ? 300 : 360), numbered("frame ", turn.frames()));
     });
-    playTurn(turn, arguments.words()[0], mannerOf(arguments), conditions.seed);
+    guarded([&] { playTurn(turn, arguments.words()[0], mannerOf(arguments), conditions.seed); });
     sheet.save(arguments.text("--film"), wide ? 2 : 3);
+    if (turn.frames() != length)
+        throw Error("Played again to be filmed, the turn took " + std::to_string(turn.frames()) + " frames, not " +
+                    std::to_string(length) + ": something in it does not come from the seed");
 }
 
 } // namespace
@@ -63,7 +67,9 @@ int list(const Arguments&) {
 
 int play(const Arguments& arguments) {
     const std::string& name = arguments.word(0, "an activity");
+    const Manner manner = mannerOf(arguments);
     std::set<int> frames;
+    int length = 0;
     int status = 0;
     {
         Turn turn(name, arguments.level(), arguments.conditions());
@@ -73,12 +79,13 @@ int play(const Arguments& arguments) {
             if (started == 0 && turn.started()) started = turn.frames();
             if (answered == 0 && turn.activity().getInterface().endTimer) answered = turn.frames();
         });
-        guarded([&] { playTurn(turn, name, mannerOf(arguments), arguments.conditions().seed); });
+        guarded([&] { playTurn(turn, name, manner, arguments.conditions().seed); });
         status = report(turn.world());
         std::cout << "result=" << nameOf(turn.outcome()) << " frames=" << turn.frames() << '\n';
         frames = framesToFilm(started, answered, turn.frames());
+        length = turn.frames();
     }
-    if (arguments.has("--film")) film(arguments, frames);
+    if (arguments.has("--film")) film(arguments, frames, length);
     return status;
 }
 

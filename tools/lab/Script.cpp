@@ -1,5 +1,6 @@
 #include "lab/Commands.h"
 
+#include "com/Glimmet.h"
 #include "players/Turn.h"
 
 #include <iostream>
@@ -13,7 +14,7 @@ using namespace players;
 template <class T>
 T next(std::istream& line) {
     T value{};
-    if (!(line >> value)) throw Error("a value is missing");
+    if (!(line >> value)) throw Error("a value is missing or is not a number");
     return value;
 }
 
@@ -43,13 +44,23 @@ private:
         if (command == "down") return stage().press(point());
         if (command == "move") return stage().move(point());
         if (command == "up") return stage().release(stage().pointer());
-        if (command == "key" && next<std::string>(line) == "escape") return stage().pressKey(Key::Escape);
+        if (command == "key") return pressKey(next<std::string>(line));
         if (command == "tilt") return void(tilt_ = axes());
         if (command == "turn") return void(turn_ = axes());
         if (command == "noise") return void(noise_ = next<int>(line));
-        if (command == "wait") return wait(next<int>(line));
+        if (command == "wait") return wait(frames(next<int>(line)));
         if (command == "shot") return world_.snapshot().savePng(next<std::string>(line));
         throw Error("there is no such command");
+    }
+
+    static void pressKey(const std::string& key) {
+        if (key != "escape") throw Error("there is no key " + key + ": the one key is escape");
+        stage().pressKey(Key::Escape);
+    }
+
+    static int frames(int count) {
+        if (count < 0) throw Error("a wait is of 0 frames or more");
+        return count;
     }
 
     /// The sensors go on giving their last reading, as real ones do.
@@ -80,10 +91,26 @@ private:
     int frame_ = 0;
 };
 
+std::string_view resultOf(const com::hub::Turn& turn) {
+    if (turn.timedOut() && !turn.won()) return "timeout";
+    return turn.won() ? "right" : "wrong";
+}
+
 int scriptApp(const Arguments& arguments) {
     Simulation world(arguments.conditions());
-    stage().addChild(create("Glimmet"));
-    return Performance(world, [&] { world.step(); }).run();
+    auto& hub = dynamic_cast<com::Glimmet&>(stage().addChild(create<com::Glimmet>("Glimmet")));
+    int frames = 0;
+    bool wasOver = false;
+    const auto step = [&] {
+        world.step();
+        ++frames;
+        const com::hub::Turn* turn = hub.run().turn();
+        const bool over = turn && turn->over();
+        if (over && !wasOver)
+            std::cout << turn->row().gameName << " result=" << resultOf(*turn) << " frames=" << frames << '\n';
+        wasOver = over;
+    };
+    return Performance(world, step).run();
 }
 
 int scriptTurn(const Arguments& arguments) {

@@ -35,6 +35,20 @@ int usage() {
     return 2;
 }
 
+int complain(const std::exception& error) {
+    std::cerr << "glimmet-lab: " << error.what() << '\n';
+    return 1;
+}
+
+/// A failed command still leaves the store as the app left it.
+int runCommand(const Command& command, const lab::Arguments& arguments) {
+    try {
+        return command.run(arguments);
+    } catch (const std::exception& error) {
+        return complain(error);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,9 +56,10 @@ int main(int argc, char** argv) {
     const auto command = words.empty() ? commands.end() : std::ranges::find(commands, words[0], &Command::name);
     if (command == commands.end()) return usage();
     try {
-        return command->run(lab::Arguments(std::span(words).subspan(1)));
+        const lab::Arguments arguments{std::span(words).subspan(1)};
+        const int status = runCommand(*command, arguments);
+        return arguments.keepStore() ? status : 1;
     } catch (const std::exception& error) {
-        std::cerr << "glimmet-lab: " << error.what() << '\n';
-        return 1;
+        return complain(error);
     }
 }

@@ -23,7 +23,8 @@ public:
 
     /// Frames a second.
     int rate() const { return rate_; }
-    /// Walks the whole file, since a header may claim more than is there. Throws when it holds no sound.
+    /// From the encoder's header where the file bears it out, and otherwise by walking the whole file, since a
+    /// header may claim more than is there. Throws when it holds no sound.
     std::int64_t countFrames();
     std::string title() const;
 

@@ -1,0 +1,33 @@
+#include "art/Catalogue.h"
+#include "players/Sweep.h"
+
+#include <gmock/gmock.h>
+
+namespace players {
+namespace {
+
+/// What a child mashing one turn heard, each sound with its frame, and how the turn ended.
+std::string mash(const std::string& name, std::uint64_t seed) {
+    Turn turn(name, com::games::HARD, {.seed = seed});
+    std::size_t heard = 0;
+    std::string log;
+    turn.stepped.add(&turn, [&] {
+        for (const auto& sounds = turn.world().heard(); heard < sounds.size(); ++heard)
+            log += std::to_string(turn.frames()) + ':' + sounds[heard].name() + ' ';
+    });
+    playTurn(turn, name, Manner::Random, seed);
+    return log + std::string(nameOf(turn.outcome())) + '@' + std::to_string(turn.frames());
+}
+
+TEST(Chance, ASeededTurnRepeatsExactlyAndAnotherSeedPlaysOtherwise) {
+    int differing = 0;
+    for (const std::string& name : art::activityNames()) {
+        const std::string first = mash(name, 7);
+        EXPECT_EQ(mash(name, 7), first) << name;
+        differing += mash(name, 8) != first;
+    }
+    EXPECT_GT(differing, 40);
+}
+
+} // namespace
+} // namespace players
