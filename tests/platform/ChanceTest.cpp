@@ -6,7 +6,7 @@
 namespace players {
 namespace {
 
-/// What a child mashing one turn heard, each sound with its frame, and how the turn ended.
+/// What a child mashing one turn heard, each sound with its frame, how the turn ended, and what was last on screen.
 std::string mash(const std::string& name, std::uint64_t seed) {
     Turn turn(name, com::games::HARD, {.seed = seed});
     std::size_t heard = 0;
@@ -16,7 +16,10 @@ std::string mash(const std::string& name, std::uint64_t seed) {
             log += std::to_string(turn.frames()) + ':' + sounds[heard].name() + ' ';
     });
     playTurn(turn, name, Manner::Random, seed);
-    return log + std::string(nameOf(turn.outcome())) + '@' + std::to_string(turn.frames());
+    const std::vector<unsigned char> picture = turn.world().snapshot(120).png();
+    return log + std::string(nameOf(turn.outcome())) + '@' + std::to_string(turn.frames()) + " picture " +
+           std::to_string(std::hash<std::string_view>{}(
+               std::string_view(reinterpret_cast<const char*>(picture.data()), picture.size())));
 }
 
 TEST(Chance, ASeededTurnRepeatsExactlyAndAnotherSeedPlaysOtherwise) {

@@ -1,6 +1,7 @@
 #include "art/cast/Cast.h"
 
 #include "art/cast/Rig.h"
+#include "platform/stage/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,12 +77,19 @@ void addStars(Symbol& symbol, const Anchors& anchors, int length) {
 }
 
 /// Sends each new clip to a different place in its loop. Frame 1 is only the way in; the last frame stands for it.
+/// The count starts afresh on each stage, so that a seeded run repeats exactly however many runs came before it.
 void stagger(Symbol& symbol, const Rig& rig, int length) {
-    auto next = std::make_shared<unsigned>(static_cast<unsigned>(rig.anchors.height));
-    for (const Bone& bone : rig.front.bones) *next += bone.colour.value_or(0) % 97;
-    symbol.loop(2, length + 1).script(1, [next, length](Clip& clip) {
-        *next += 17;
-        clip.gotoAndPlay(2 + static_cast<int>(*next % static_cast<unsigned>(length)));
+    auto first = static_cast<unsigned>(rig.anchors.height);
+    for (const Bone& bone : rig.front.bones) first += bone.colour.value_or(0) % 97;
+    struct Count {
+        std::weak_ptr<const platform::Node> stage;
+        unsigned next = 0;
+    };
+    auto count = std::make_shared<Count>();
+    symbol.loop(2, length + 1).script(1, [count, first, length](Clip& clip) {
+        if (count->stage.lock().get() != &platform::stage()) *count = {platform::stage().weak_from_this(), first};
+        count->next += 17;
+        clip.gotoAndPlay(2 + static_cast<int>(count->next % static_cast<unsigned>(length)));
     });
 }
 
