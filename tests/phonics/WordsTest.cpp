@@ -24,6 +24,8 @@ TEST_F(WordsTest, SplitsWordsIntoUnits) {
         {"then", {"th_soft", "e", "n"}},
         {"thigh", {"th_hard", "igh"}},
         {"egg", {"e", "g"}},
+        {"elephant", {"e", "l", "e", "f", "a", "n", "t"}},
+        {"octopus", {"o", "c", "t", "p", "u", "s"}},
     };
     for (const auto& [word, units] : cases) EXPECT_EQ(Words().getPhonemes(word), units) << word;
     EXPECT_EQ(&Words().getPhonemes("cat"), &Words().getPhonemes("cat"));
