@@ -24,6 +24,8 @@ TEST_F(WordsTest, SplitsWordsIntoUnits) {
         {"then", {"th_soft", "e", "n"}},
         {"thigh", {"th_hard", "igh"}},
         {"egg", {"e", "g"}},
+        {"elephant", {"e", "l", "e", "f", "a", "n", "t"}},
+        {"octopus", {"o", "c", "t", "p", "u", "s"}},
     };
     for (const auto& [word, units] : cases) EXPECT_EQ(Words().getPhonemes(word), units) << word;
     EXPECT_EQ(&Words().getPhonemes("cat"), &Words().getPhonemes("cat"));
@@ -57,6 +59,11 @@ TEST_F(WordsTest, EveryWordThatCanBeDrawnHasAPicture) {
 
 TEST(PhonicsTest, OnlyLowerCaseLettersHaveSimilarOnes) {
     EXPECT_THAT(Phonics::getSimilarLetters("q"), ElementsAre("p", "d", "b"));
+    // Likeness runs one way: a d is offered beside an a, but never an a beside a d.
+    EXPECT_THAT(Phonics::getSimilarLetters("a"), ElementsAre("o", "e", "d"));
+    EXPECT_THAT(Phonics::getSimilarLetters("d"), ElementsAre("b", "p", "q"));
+    EXPECT_THAT(Phonics::getSimilarLetters("f"), ElementsAre("l"));
+    EXPECT_THAT(Phonics::getSimilarLetters("l"), ElementsAre("i", "t", "j"));
     for (const auto letter : Phonics::LETTERS) EXPECT_FALSE(Phonics::getSimilarLetters(letter).empty()) << letter;
     for (const auto other : {"B", "sh", ""}) EXPECT_THAT(Phonics::getSimilarLetters(other), IsEmpty());
 }

@@ -88,6 +88,8 @@ void LIT_MissingLetters::chooseWord() {
     } while (wordUnits_.size() != unitCount);
 }
 
+/// The places, the tiles and the carried tile all show a unit the same way, in the forms that the settings choose, so
+/// that a letter keeps its shape when it is picked up and when it lands. A group such as "sh" stays one joined glyph.
 void LIT_MissingLetters::showUnit(Clip& holder, std::string_view unit) {
     holder.child<phonics::Letter>("letter").setLetter(removePhonemeType(unit), app);
 }
