@@ -56,7 +56,10 @@ def with_peak(samples, decibels):
 
 
 def loudness(samples, channels=1):
-    """Gated loudness in LUFS, taking the mean of the channels. A clip under 0.4 s is measured whole."""
+    """Gated loudness in LUFS, taking the mean of the channels. A clip under 0.4 s is measured whole.
+
+    The mean, not the sum: a mono sound plays from both loudspeakers, and a stereo one must be levelled beside it.
+    """
     weighted = through(samples, "gain -6 treble 4 1500 0.707q highpass 38 0.5q", channels)
     block, step = min(count(0.4) * channels, len(weighted)), count(0.1) * channels
     starts = range(0, len(weighted) - block + 1, step)
