@@ -1,10 +1,13 @@
-"""Tests of the bookkeeping behind `record --check`. Run with `python3 -B recordings/test_studio.py`."""
+"""Tests of the bookkeeping behind `record --check`, and of what needs no audio tools. Run with
+`python3 -B recordings/test_studio.py`."""
 
+import math
 import tempfile
 import unittest
+from array import array
 from pathlib import Path
 
-from studio import Fault, check, command, mp3, sources
+from studio import Fault, audio, check, command, mp3, sources
 
 FRAME_HEADER = b"\xff\xfb\x90\xc0"  # 128 kbit/s at 44.1 kHz
 FRAME_SIZE, FRAMES_A_SECOND = 417, 39
@@ -75,6 +78,22 @@ class StudioTest(unittest.TestCase):
         ):
             with self.subTest(second_line), self.assertRaisesRegex(Fault, f"lines.txt:2: .*{fault}"):
                 self.read("A = narrator: Hello.\n" + second_line)
+
+
+class LimiterTest(unittest.TestCase):
+    def test_a_loud_burst_is_held_to_the_ceiling_smoothly_and_the_rest_is_untouched(self):
+        def wave(level, length):
+            return [level * math.sin(n / 5) for n in range(length)]
+
+        samples = array("f", wave(0.1, 3000) + wave(0.9, 300) + wave(0.1, 6000))
+        ceiling = 10 ** (-6 / 20)
+        limited = audio.limited(samples, -6)
+        self.assertLessEqual(audio.peak(limited), ceiling * 1.0001)
+        self.assertEqual(limited[:2900], samples[:2900])
+        self.assertEqual(limited[-1000:], samples[-1000:])
+        gain = [out / given if abs(given) > 0.05 else None for out, given in zip(limited, samples)]
+        steps = [abs(after - before) for before, after in zip(gain, gain[1:]) if before and after]
+        self.assertLess(max(steps), 0.01)
 
 
 if __name__ == "__main__":

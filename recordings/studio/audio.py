@@ -2,6 +2,7 @@
 
 import math
 from array import array
+from collections import deque
 
 from . import Fault, tools
 
@@ -56,7 +57,10 @@ def with_peak(samples, decibels):
 
 
 def loudness(samples, channels=1):
-    """Gated loudness in LUFS, taking the mean of the channels. A clip under 0.4 s is measured whole."""
+    """Gated loudness in LUFS, taking the mean of the channels. A clip under 0.4 s is measured whole.
+
+    The mean, not the sum: a mono sound plays from both loudspeakers, and a stereo one must be levelled beside it.
+    """
     weighted = through(samples, "gain -6 treble 4 1500 0.707q highpass 38 0.5q", channels)
     block, step = min(count(0.4) * channels, len(weighted)), count(0.1) * channels
     starts = range(0, len(weighted) - block + 1, step)
@@ -66,10 +70,44 @@ def loudness(samples, channels=1):
     return 10 * math.log10(sum(heard) / len(heard)) + 6 - 0.691
 
 
-def levelled(samples, target, ceiling, channels=1):
-    """At the target loudness, or as near to it as the ceiling on peaks allows."""
+def levelled(samples, target, ceiling, channels=1, squeeze=0):
+    """At the target loudness, or as near to it as the ceiling on peaks allows.
+
+    A few loud peaks can hold a whole line down. `squeeze` lets one that falls more than half a decibel short rise by
+    up to so many decibels more, with those peaks limited to the ceiling.
+    """
     samples = with_peak(samples, ceiling)
-    return scaled(samples, min(0, target - loudness(samples, channels)))
+    rise = target - loudness(samples, channels)
+    if rise <= 0.5 or not squeeze:
+        return scaled(samples, min(0, rise))
+    return limited(scaled(samples, min(rise, squeeze)), ceiling)
+
+
+def limited(samples, ceiling, lookahead=0.002, release=0.08):
+    """Mono samples with every peak above the ceiling turned down to it, smoothly enough not to click."""
+    highest = 10 ** (ceiling / 20)
+    ahead, recovery = count(lookahead), 1 / count(release)
+    needed = [min(1, highest / abs(sample)) if sample else 1 for sample in samples] + [1] * ahead
+    # The least gain needed over the next `ahead` samples; averaging that over the last `ahead` samples makes the gain
+    # fall in a short ramp that reaches each peak's own need in time.
+    window, soonest = deque(), []
+    for index, need in enumerate(needed):
+        while window and needed[window[-1]] >= need:
+            window.pop()
+        window.append(index)
+        if window[0] < index - ahead:
+            window.popleft()
+        if index >= ahead:
+            soonest.append(needed[window[0]])
+    result, recent, total, gain = array("f"), deque(), 0.0, 1.0
+    for sample, need in zip(samples, soonest):
+        recent.append(need)
+        total += need
+        if len(recent) > ahead + 1:
+            total -= recent.popleft()
+        gain = min(total / len(recent), gain + recovery)
+        result.append(sample * gain)
+    return result
 
 
 def faded(samples, rise, fall):

@@ -9,6 +9,7 @@ from . import Fault, audio, band, mp3, speech, synth, tools
 LOUDNESS = {"speech": -18, "effect": -22, "tune": -23}
 CEILING = {"speech": -2.8, "effect": -5, "tune": -4}
 CHANNELS = {"speech": 1, "effect": 1, "tune": 2}
+SQUEEZE = {"speech": 4, "effect": 0, "tune": 0}  # decibels of peak limiting that may lift a line to its loudness
 QUALITY = {"speech": 3, "effect": 5, "tune": 5}  # LAME's scale: lower is finer, and consonants need it
 SOFTER = -6
 # Layers meet at one loudness, low enough that neither their changes nor their sum can clip.
@@ -46,7 +47,8 @@ def render(sound):
     if sound.loop:
         samples = audio.folded(samples, sound.loop, channels)
     softer = SOFTER if sound.soft else 0
-    samples = audio.levelled(samples, LOUDNESS[sound.kind] + softer, CEILING[sound.kind] + softer, channels)
+    level, ceiling = LOUDNESS[sound.kind] + softer, CEILING[sound.kind] + softer
+    samples = audio.levelled(samples, level, ceiling, channels, SQUEEZE[sound.kind])
     return audio.silence(sound.margin) + samples + audio.silence(sound.margin)
 
 

@@ -18,10 +18,10 @@ def install_missing():
     missing += [package for font, package in FONT_PACKAGES.items() if not font.exists()]
     if not missing:
         return
-    if not shutil.which("apt-get"):
+    apt = ["apt-get"] if os.geteuid() == 0 else ["sudo", "apt-get"]
+    if not all(map(shutil.which, apt)):
         raise Fault(f"recording needs these packages: {' '.join(missing)}")
     print(f"installing {' '.join(missing)}", flush=True)
-    apt = ["apt-get"] if os.geteuid() == 0 else ["sudo", "apt-get"]
     run(*apt, "update")
     run(*apt, "install", "-y", "--no-install-recommends", *missing)
 
