@@ -50,5 +50,17 @@ TEST_F(Seasons, ARepeatCountsOnlyFromTheStartAndPutsOffTheSecondInstruction) {
     EXPECT_EQ(timesHeard("I10_Instruct2"), 1);
 }
 
+TEST_F(Seasons, TheSecondInstructionDoesNotTalkOverTheReward) {
+    begin("Seasons", EASY);
+    // Five frames before the second instruction is due, which is within the reward.
+    child().waitForStart();
+    child().wait(25);
+    scene().child("everything.world").gotoAndStop(1);
+    child().tap(scene().child("everything.doneButton"));
+    ASSERT_EQ(app().playRes, GlimmetInterface::right);
+    child().wait(ICT_Seasons::rewardFrames - 1);
+    EXPECT_EQ(timesHeard("I10_Instruct2"), 0);
+}
+
 } // namespace
 } // namespace com::games

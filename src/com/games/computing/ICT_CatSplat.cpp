@@ -44,11 +44,14 @@ int ICT_CatSplat::drawBoard() const {
 void ICT_CatSplat::popUp() {
     currentHole_ = draw::oneOf(holes_);
     currentHole_->gotoAndPlay(1);
-    currentHole_->child("board").gotoAndStop(drawBoard());
+    boardType_ = drawBoard();
+    currentHole_->child("board").gotoAndStop(boardType_);
 }
 
 void ICT_CatSplat::goDown() {
     currentHole_->gotoAndPlay("moveDown");
+    // The way down may be drawn with a board of its own, and it has to be the one the cat went up with.
+    currentHole_->child("board").gotoAndStop(boardType_);
     firstHole_ = false;
     waitTimer_.start(gapTime_ + upTime_);
 }

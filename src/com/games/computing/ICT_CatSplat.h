@@ -33,6 +33,8 @@ private:
 
     const std::vector<Clip*> holes_ = series("hole");
     Clip* currentHole_ = nullptr;
+    /// The board of the cat that is up, or was last.
+    int boardType_ = rightBoard;
     int upTime_ = 0;
     int gapTime_ = 0;
     bool firstHole_ = true;

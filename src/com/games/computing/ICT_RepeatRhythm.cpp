@@ -45,6 +45,7 @@ void ICT_RepeatRhythm::update() {
 }
 
 void ICT_RepeatRhythm::startDemonstration() {
+    // A repeated instruction that ends after the verdict must not take the turn back from its collapse or its loss.
     if (dontRepeat_) return;
     gameState_ = State::Play;
     counter_ = -1;

@@ -117,6 +117,7 @@ bool ICT_SaveTheBirds::allSaved() const {
 }
 
 void ICT_SaveTheBirds::disarm(Bird& bird) {
+    // A flattened bird stays on the road, even under the finger that was lifting it.
     if (isHeld(bird)) letGo();
     bird.clip->removeListeners(this);
     bird.clip->setHandCursor(false);

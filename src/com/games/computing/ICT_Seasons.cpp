@@ -108,6 +108,7 @@ void ICT_Seasons::disableInput() {
     doneButton().removeListeners(this);
     stage().pointerUp.remove(this);
     draggingWorld_ = false;
+    // Once the child has answered, the rest of the instruction would only talk over the praise.
     secondInstruction_.stop();
 }
 
