@@ -6,15 +6,25 @@
 #include <utility>
 
 namespace com::hub {
+namespace {
 
-SteadyClip::SteadyClip(const Symbol& symbol) : Clip(symbol) {
+/// Ticks fall on whole multiples of a frame's length, which in milliseconds is seldom a whole number.
+constexpr double roundingSlack = 1e-6;
+
+long long beatNow() {
+    return std::llround(std::floor(runtime().now() * playFrameRate / 1000 + roundingSlack));
+}
+
+} // namespace
+
+SteadyClip::SteadyClip(const Symbol& symbol) : Clip(symbol), beat_(beatNow()) {
     stage().enterFrame.add(this, &SteadyClip::paceNextTick);
 }
 
 void SteadyClip::paceNextTick() {
-    credit_ += playFrameRate;
-    if (credit_ >= stage().frameRate()) {
-        credit_ = std::fmod(credit_, stage().frameRate());
+    const long long beat = beatNow();
+    if (beat != beat_) {
+        beat_ = beat;
         resume();
     } else {
         pause(*this);

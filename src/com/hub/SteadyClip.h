@@ -5,7 +5,8 @@
 namespace com::hub {
 
 /// A clip whose contents play at twelve frames a second, however fast the stage runs. The menu changes its frame rate
-/// to slide and scroll, and its characters must not hurry with it.
+/// to slide and scroll, and its characters must not hurry with it. Every steady clip keeps the same beat, taken from
+/// the clock, so that on the stage's frames between two beats nothing of theirs changes and nothing need be drawn.
 class SteadyClip : public Clip {
 public:
     explicit SteadyClip(const Symbol& symbol);
@@ -16,7 +17,8 @@ private:
     void resume();
 
     std::vector<std::weak_ptr<Node>> paused_;
-    double credit_ = 0;
+    /// The beat that the contents last played on.
+    long long beat_;
 };
 
 } // namespace com::hub
