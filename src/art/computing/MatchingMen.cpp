@@ -123,6 +123,8 @@ Symbol scene() {
     return Symbol::of<Rules>()
         .stopAt(1)
         .place(street("street"), decor)
+        .place(swaying(street("beam"), 6, 72), at(150, 400), decor)
+        .place(swaying(street("beam"), 6, 72), at(650, 400).flipped(), startingAt(30), decor)
         .place(street("poster"), at(400, posterY), on(1), decor)
         .place(street("wide-poster"), at(400, posterY), on(2), decor)
         .place(street("pair-lights"), on(2), decor)
