@@ -15,7 +15,7 @@ constexpr std::array<Colour, Rules::variants> shirtColours{colour::blue, colour:
 constexpr std::array<Colour, Rules::variants> skinColours{cast::skins::fair, 0xDDA470, 0x96603C};
 constexpr std::array<const char*, Rules::variants> hairs{"hair-ginger", "hair-black", "hair-fair"};
 
-constexpr double carpet = 508;
+constexpr double carpet = 494;
 constexpr double posterY = 184;
 constexpr int strideFrames = 8;
 constexpr int rewardFrames = 24;
