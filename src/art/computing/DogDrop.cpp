@@ -164,7 +164,8 @@ Symbol scene() {
     constexpr double buttonScale = 0.82;
     return Symbol::of<Rules>()
         .place(part("sky"), decor)
-        .place(bobbing(cast::bird(Act::Fly, colour::pink), 8), at(-130, 250).scaled(0.5), decor)
+        // Whole on a wide screen, rather than cut in two by its edge.
+        .place(bobbing(cast::bird(Act::Fly, colour::pink), 8), at(-72, 236).scaled(0.5), decor)
         // Shrunk a little, so that the top row clears the hub's display.
         .place(board(), at(40, 50).scaled(0.9), decor)
         .child("upButton", button(Rules::Up), at(138, deskY).scaled(buttonScale))

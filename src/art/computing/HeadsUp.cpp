@@ -95,8 +95,9 @@ Symbol body() {
 Symbol scene() {
     return Symbol::of<Rules>()
         .place("computing/roundabout#ride", decor)
-        .place(cast::dog(), at(-130, 520).scaled(0.8), decor)
-        .place(cast::townsman(Act::Idle, cast::townLook(7)), at(930, 520), decor)
+        // Onlookers at the fair, whole on a wide screen and out of sight on a square one.
+        .place(cast::dog(), at(-72, 470).scaled(0.8), decor)
+        .place(cast::townsman(Act::Idle, cast::townLook(7)), at(866, 470), decor)
         .child("body", body(), decor)
         .repeat(Rules::animalCount,
                 [](Symbol& self, int i) { self.place("computing/roundabout#plaque", at(animals[i].hook), decor); })

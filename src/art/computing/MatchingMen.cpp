@@ -15,7 +15,7 @@ constexpr std::array<Colour, Rules::variants> shirtColours{colour::blue, colour:
 constexpr std::array<Colour, Rules::variants> skinColours{cast::skins::fair, 0xDDA470, 0x96603C};
 constexpr std::array<const char*, Rules::variants> hairs{"hair-ginger", "hair-black", "hair-fair"};
 
-constexpr double carpet = 508;
+constexpr double carpet = 494;
 constexpr double posterY = 184;
 constexpr int strideFrames = 8;
 constexpr int rewardFrames = 24;
@@ -123,6 +123,8 @@ Symbol scene() {
     return Symbol::of<Rules>()
         .stopAt(1)
         .place(street("street"), decor)
+        .place(swaying(street("beam"), 6, 72), at(150, 400), decor)
+        .place(swaying(street("beam"), 6, 72), at(650, 400).flipped(), startingAt(30), decor)
         .place(street("poster"), at(400, posterY), on(1), decor)
         .place(street("wide-poster"), at(400, posterY), on(2), decor)
         .place(street("pair-lights"), on(2), decor)

@@ -89,7 +89,8 @@ Symbol seesawClip() {
 Symbol scene() {
     return Symbol::of<Rules>()
         .place("numeracy/toy-bedroom#room", decor)
-        .place(cast::cat(Act::Sleep), at(930, 452).scaled(0.62), decor)
+        // Asleep at the pillow end of the bed, out of sight but for the widest screens.
+        .place(cast::cat(Act::Sleep), at(992, 446).scaled(0.62), decor)
         .repeat(Rules::boxCount,
                 [](Symbol& self, int i) {
                     self.child(numbered("box", i), boxClip(boxColours[i]), at(boxX(i), numeracy::boxRim));
