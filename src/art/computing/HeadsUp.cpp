@@ -109,8 +109,8 @@ Symbol icon() {
     const Animal& cow = animals[1];
     return Symbol()
         .place("computing/roundabout#ride", at(-172, -118).scaled(0.43))
-        .place(part(cow, "-body"), at(8, 68).scaled(0.38))
-        .place(face(cow, part("eyes"), 1), at(-32, -38).scaled(0.62).turned(-14));
+        .place(part(cow, "-body"), at(18, 78).scaled(0.38))
+        .place(face(cow, part("eyes"), 1), at(-36, -52).scaled(0.5).turned(-24));
 }
 
 const ActivityEntry entry{"HeadsUp", scene, icon};
