@@ -110,6 +110,18 @@ TEST_F(Playing, ARightTurnIsPraisedAtOnceAndPaidUnderTheCover) {
     EXPECT_EQ(players::textIn(hub->child("screenScores")), "111");
 }
 
+TEST_F(Playing, OnlyPraiseWithinTheFirstTwoSecondsOfPlayIsQuick) {
+    // The first live frame has passed when the turn is live.
+    for (const auto& [liveFrame, quick] : {std::pair{24, true}, {25, false}}) {
+        SCOPED_TRACE(liveFrame);
+        begin("BorD");
+        step(liveFrame - 2);
+        puppet().praise();
+        step();
+        EXPECT_EQ(hub->progress().achievementsUnlocked[7], quick);
+    }
+}
+
 TEST_F(Playing, ATimeOutComesOnTheLastCountedFrameAndBeatsALateAnswer) {
     begin("BorD");
     // The frame of "START" was the first of 286, and the warning starts with 71 left.
@@ -239,6 +251,11 @@ TEST_F(Playing, TheLastLifeEndsTheRunAndTheWayBackRisesAfterTwoSeconds) {
     tap(button);
     EXPECT_TRUE(hub->onMenu());
     EXPECT_EQ(timesHeard("StartMusic"), 2);
+
+    startRun({});
+    EXPECT_THAT(hub->child("lifeDisplay").series("life"),
+                AllOf(SizeIs(fullLives), Each(Property(&Clip::currentFrame, 1))))
+        << "a new run has all its lives";
 }
 
 TEST_F(Playing, ABalloonGivesBackTheLifeLostLast) {

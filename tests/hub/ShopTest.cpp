@@ -153,10 +153,11 @@ TEST_F(Badges, ThoseAlreadyEarnedAreAnnouncedOneAfterAnotherAndOnlyOnce) {
     for (const auto& [num, rate] : {std::pair{1, 12}, {2, 24}, {3, 60}, {5, 12}}) {
         SCOPED_TRACE(num);
         stage().setFrameRate(rate);
-        EXPECT_EQ(stepUntil([&] { return popup.visible(); }), rate);
+        // A second out of sight, and four seconds at rest from the frame on which it arrives.
+        EXPECT_EQ(stepUntil([&] { return popup.visible(); }), rate + 1);
         EXPECT_EQ(popup.child("popup").currentFrame(), num + 1);
         stepUntil([&] { return popup.x() == 800; });
-        EXPECT_EQ(stepUntil([&] { return popup.alpha() < 1; }), 4 * rate - 1);
+        EXPECT_EQ(stepUntil([&] { return popup.alpha() < 1; }), 4 * rate);
         stepUntil([&] { return !popup.visible(); });
     }
     EXPECT_EQ(timesHeard("GlimmetRight5Sound"), 4);

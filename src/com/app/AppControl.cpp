@@ -60,6 +60,7 @@ void AppControl::layOutScreens() {
 
 void AppControl::leaveSplash() {
     clearSplash();
+    clearDialog();
     splashComplete();
     if (aboutShown_) showActivity();
 }
@@ -69,7 +70,6 @@ void AppControl::clearSplash() {
     splash_.reset();
     for (const auto& button : std::exchange(splashButtons_, {}))
         if (button->parent()) retireButton(*button->parent(), button->name());
-    clearDialog();
 }
 
 void AppControl::openAbout(bool showOnce) {
@@ -154,6 +154,7 @@ void AppControl::cleanUp() {
     clearSplash();
     clearAbout();
     clearLinks();
+    clearDialog();
 }
 
 void AppControl::quit() {

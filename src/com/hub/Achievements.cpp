@@ -95,7 +95,10 @@ void Achievements::beginPopup() {
 }
 
 void Achievements::slideIn() {
-    if (achievementTimer_ > 0 && --achievementTimer_ > 0) return;
+    if (achievementTimer_ > 0) {
+        --achievementTimer_;
+        return;
+    }
     Clip& popup = achievement();
     if (!popup.visible()) {
         mixer().play("GlimmetRight5Sound");
@@ -110,7 +113,10 @@ void Achievements::slideIn() {
 }
 
 void Achievements::slideOut() {
-    if (achievementTimer_ > 0 && --achievementTimer_ > 0) return;
+    if (achievementTimer_ > 0) {
+        --achievementTimer_;
+        return;
+    }
     Clip& popup = achievement();
     popup.setAlpha(popup.alpha() - fadePerPlayFrame * frameLength());
     if (popup.alpha() > 0) return;

@@ -42,6 +42,8 @@ Clip& GameList::add(const LevelEntry& row, bool locked) {
     button.setScale(layout_.buttonScale);
     button.gotoAndStop(locked ? lockedFrame : restFrame);
     button.child("game").gotoAndStop(row.gameName);
+    // Each list shows what it needs of these.
+    for (const char* mark : {"star", "tickCircle", "gameTick"}) button.child(mark).hide();
     button.setTakesChildrenInput(true);
     button.setHandCursor(!locked);
     if (locked) return button;

@@ -37,7 +37,10 @@ void GamesAlbum::setupGames() {
         const Clip& button = list_->add(row, progress.isLocked(row));
         button.child("star").setVisible(progress.rightAnswers(row) >= rightAnswersToMaster);
     }
-    for (Clip* star : album_->series("star")) star->setVisible(progress.tempLocked().empty());
+    for (Clip* star : album_->series("star")) {
+        star->setVisible(progress.tempLocked().empty());
+        star->gotoAndStop(1);
+    }
     slide_.jumpClosed();
     showSlide();
 }

@@ -144,9 +144,14 @@ void Menu::updateMenus() {
 void Menu::showHonours() {
     const Progress& progress = hub_.progress();
     hub_.child("menuBG").gotoAndStop(progress.wallet() >= maxScore ? 2 : 1);
-    for (Clip* star : hub_.child("stickerButton").series("star"))
-        star->setVisible(progress.stickersBought() == stickerCount);
-    for (Clip* star : hub_.child("gamesButton").series("star")) star->setVisible(progress.tempLocked().empty());
+    const auto honour = [](Clip& button, bool earned) {
+        for (Clip* star : button.series("star")) {
+            star->setVisible(earned);
+            star->play();
+        }
+    };
+    honour(hub_.child("stickerButton"), progress.stickersBought() == stickerCount);
+    honour(hub_.child("gamesButton"), progress.tempLocked().empty());
 }
 
 void Menu::turnButtonStars() {

@@ -29,6 +29,7 @@ void StickerAlbum::setupAlbum() {
 
 void StickerAlbum::openStickers() {
     mixer().play("Click");
+    hub_.child("stickerButton").gotoAndStop(1);
     showPage(coverFrame);
     slide_.open();
     showSlide();
@@ -57,7 +58,15 @@ void StickerAlbum::update() {
         hub_.menu().albumGone();
     }
     showSlide();
+    if (slide_.isOpen()) stopFinishedStickers();
     if (swipe_) ++swipe_->frames;
+}
+
+// A tapped sticker plays its animation once, and rests when it comes round to its first frame.
+void StickerAlbum::stopFinishedStickers() {
+    for (int number = 0; number < stickerCount; ++number)
+        if (Clip* sticker = album().find(numbered("r", number)); sticker && sticker->currentFrame() == 1)
+            sticker->stop();
 }
 
 void StickerAlbum::showSlide() {
@@ -91,7 +100,10 @@ void StickerAlbum::activateCoverInfo() {
     const bool complete = owned == stickerCount;
     const std::string count = std::to_string(owned) + '/' + std::to_string(stickerCount);
     album().child<TextField>("stickerLog").setText((complete ? "=" : "= ") + count);
-    for (Clip* star : album().series("star")) star->setVisible(complete);
+    for (Clip* star : album().series("star")) {
+        star->setVisible(complete);
+        star->gotoAndStop(1);
+    }
 }
 
 void StickerAlbum::activateAlbumStickers() {
@@ -104,10 +116,16 @@ void StickerAlbum::activateAlbumStickers() {
 }
 
 void StickerAlbum::activateSticker(Clip& sticker, int number) {
-    const bool owned = hub_.progress().ownsSticker(number);
-    sticker.setTint(0x000000, owned ? 0 : 1);
-    sticker.setHandCursor(owned);
-    if (owned) sticker.click.add(this, [this, number] { triggerAnim(number); });
+    const auto owned = std::ranges::find(hub_.progress().stickersUnlocked, number, &OwnedSticker::number);
+    const bool isOwned = owned != hub_.progress().stickersUnlocked.end();
+    sticker.gotoAndStop(1);
+    sticker.setTint(0x000000, isOwned ? 0 : 1);
+    sticker.setHandCursor(isOwned);
+    if (isOwned) sticker.click.add(this, [this, number] { triggerAnim(number); });
+    album().child(numbered("n", number)).setVisible(isOwned && owned->isNew);
+    Clip& hand = album().child(numbered("h", number));
+    hand.hide();
+    hand.setTakesInput(false);
 }
 
 void StickerAlbum::markNewStickers() {
@@ -115,7 +133,6 @@ void StickerAlbum::markNewStickers() {
     for (const OwnedSticker& owned : hub_.progress().stickersUnlocked) {
         Clip* hand = album().find(numbered("h", owned.number));
         if (!hand || !owned.isNew) continue;
-        album().child(numbered("n", owned.number)).show();
         if (!highestHand || hand->y() < highestHand->y()) highestHand = hand;
     }
     if (highestHand) highestHand->show();

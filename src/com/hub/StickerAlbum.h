@@ -39,6 +39,7 @@ private:
     void activateAlbumStickers();
     void activateSticker(Clip& sticker, int number);
     void markNewStickers();
+    void stopFinishedStickers();
     void triggerAnim(int number);
     void pageSwipe();
     void releaseSwipe();
