@@ -127,8 +127,9 @@ TEST_F(Playing, ATimeOutComesOnTheLastCountedFrameAndBeatsALateAnswer) {
     // The frame of "START" was the first of 286, and the warning starts with 71 left.
     EXPECT_EQ(stepUntil([&] { return timesHeard("TimeRunningOut") > 0; }), 214);
     EXPECT_EQ(stepUntil([&] { return turn().timedOut(); }), 71);
+    // One playing, repeated within itself so that the warning has no gap.
     const int warnings = timesHeard("TimeRunningOut");
-    EXPECT_GT(warnings, 1);
+    EXPECT_EQ(warnings, 1);
     puppet().finish(true);
     step();
     EXPECT_EQ(hub->run().lives(), 4);

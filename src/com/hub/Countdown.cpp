@@ -21,7 +21,8 @@ void Countdown::count() {
 
 void Countdown::loopTimerSound() {
     loopingTimer_ = true;
-    loopChannel_ = mixer().play("TimeRunningOut");
+    // Repeated within one playing, so that the warning has no gap at each join.
+    loopChannel_ = mixer().play("TimeRunningOut", {.plays = 1000});
     loopChannel_.complete().add(this, &Countdown::loopTimerSound);
 }
 

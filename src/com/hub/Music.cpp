@@ -13,6 +13,8 @@ namespace {
 constexpr int tuneCount = 6;
 constexpr int openingTune = 5;
 constexpr int framesBetweenTunes = 24;
+/// Far more than anyone stays in the menu; after them the tune starts again.
+constexpr int seamlessRepeats = 1000;
 
 } // namespace
 
@@ -36,13 +38,15 @@ void Music::stop() {
     currentVolume_ = 1;
 }
 
-void Music::play(double volume, void (Music::*whenOver)(), double start) {
-    musicChannel_ = mixer().play(musicSnd_, {.start = start, .volume = musicOn_ ? volume : 0});
+void Music::play(double volume, void (Music::*whenOver)(), double start, int plays) {
+    musicChannel_ = mixer().play(musicSnd_, {.start = start, .plays = plays, .volume = musicOn_ ? volume : 0});
     musicChannel_.complete().add(this, whenOver);
 }
 
+// Repeated within one playing, so that the loop has no seam; starting it afresh when it ends would leave a gap of a
+// speaker buffer at each join.
 void Music::replayMusic() {
-    play(1, &Music::replayMusic);
+    play(1, &Music::replayMusic, 0, seamlessRepeats);
 }
 
 void Music::changeMusic() {

@@ -28,7 +28,7 @@ public:
     void wireButton(Clip& button);
 
 private:
-    void play(double volume, void (Music::*whenOver)(), double start = 0);
+    void play(double volume, void (Music::*whenOver)(), double start = 0, int plays = 1);
     void replayMusic();
     void changeMusic();
     void newSong(bool audible);
