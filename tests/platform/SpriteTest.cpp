@@ -39,5 +39,37 @@ TEST(Sprite, BlendingItsRunsGivesExactlyCairosPixels) {
     EXPECT_TRUE(ours == cairos);
 }
 
+/// A channel times `factor` / 255, rounded to the nearest.
+std::uint32_t times(std::uint32_t channel, std::uint32_t factor) {
+    const std::uint32_t product = channel * factor + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+TEST(Sprite, AFadedSpriteIsThinnedBeforeItIsLaid) {
+    for (const std::uint32_t opacity : {1u, 77u, 128u, 254u}) {
+        std::mt19937 random(opacity);
+        std::mt19937 same = random;
+        Bitmap ours = mottled(80, 20, random);
+        Bitmap expected = mottled(80, 20, same);
+        const Bitmap front = mottled(80, 20, random);
+        Sprite sprite({0, 0, 80, 20});
+        for (int y = 0; y < 20; ++y) sprite.addRow(front.row(y));
+        for (int y = 0; y < 20; ++y) {
+            sprite.blendRow(0, y, ours.row(y), opacity);
+            for (int x = 0; x < 80; ++x) {
+                std::uint32_t faded = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    faded |= times(front.row(y)[x] >> shift & 0xFF, opacity) << shift;
+                std::uint32_t& back = expected.row(y)[x];
+                std::uint32_t result = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    result |= ((faded >> shift & 0xFF) + times(back >> shift & 0xFF, 255 - (faded >> 24))) << shift;
+                back = result;
+            }
+        }
+        EXPECT_TRUE(ours == expected) << opacity;
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/graphics/Sprite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -11,6 +12,10 @@ constexpr int shortestFlatRun = 8;
 constexpr std::uint32_t opaque = 0xFF000000;
 
 using Four [[gnu::vector_size(16)]] = std::uint32_t;
+/// The same four pixels as bytes, and two of them with a 16-bit lane for each channel, in which a multiplication
+/// takes a single instruction.
+using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+using Lanes [[gnu::vector_size(16)]] = std::uint16_t;
 
 /// Multiplies all four channels by `factor` / 255, two at a time, rounded as Cairo rounds it.
 template <class Pixels, class Factor>
@@ -22,10 +27,53 @@ Pixels scaled(Pixels pixels, Factor factor) {
     return even | odd;
 }
 
-Four load(const std::uint32_t* pixels) {
-    Four four;
-    std::memcpy(&four, pixels, sizeof four);
-    return four;
+Bytes loadBytes(const std::uint32_t* pixels) {
+    Bytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    return bytes;
+}
+
+void store(std::uint32_t* pixels, Bytes bytes) {
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+Lanes firstTwo(Bytes four) {
+    const Bytes spread = __builtin_shufflevector(four, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    return std::bit_cast<Lanes>(spread);
+}
+
+Lanes lastTwo(Bytes four) {
+    const Bytes spread =
+        __builtin_shufflevector(four, Bytes{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    return std::bit_cast<Lanes>(spread);
+}
+
+Bytes joined(Lanes first, Lanes last) {
+    return __builtin_shufflevector(std::bit_cast<Bytes>(first), std::bit_cast<Bytes>(last), 0, 2, 4, 6, 8, 10, 12, 14,
+                                   16, 18, 20, 22, 24, 26, 28, 30);
+}
+
+/// As `scaled`, with a factor for each lane.
+Lanes times(Lanes channels, Lanes factors) {
+    const Lanes product = channels * factors + 0x80;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Each pixel's alpha in all four of its lanes.
+Lanes alphas(Lanes two) {
+    return __builtin_shufflevector(two, two, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+/// Four pixels scaled by one factor.
+Bytes timesAll(Bytes four, Lanes factor) {
+    return joined(times(firstTwo(four), factor), times(lastTwo(four), factor));
+}
+
+/// Four premultiplied pixels laid over four others.
+Bytes over(Bytes front, Bytes back) {
+    constexpr Lanes full = Lanes{} + 255;
+    return front + joined(times(firstTwo(back), full - alphas(firstTwo(front))),
+                          times(lastTwo(back), full - alphas(lastTwo(front))));
 }
 
 void store(std::uint32_t* pixels, Four four) {
@@ -34,11 +82,12 @@ void store(std::uint32_t* pixels, Four four) {
 
 void blendFlat(std::uint32_t front, std::span<std::uint32_t> back) {
     const std::uint32_t through = ~front >> 24;
-    const Four fronts = Four{} + front;
     std::size_t i = 0;
     if (through == 0)
-        for (; i + 4 <= back.size(); i += 4) store(&back[i], fronts);
-    for (; i + 4 <= back.size(); i += 4) store(&back[i], fronts + scaled(load(&back[i]), through));
+        for (const Four fronts = Four{} + front; i + 4 <= back.size(); i += 4) store(&back[i], fronts);
+    const Bytes fronts = std::bit_cast<Bytes>(Four{} + front);
+    const Lanes factor = Lanes{} + static_cast<std::uint16_t>(through);
+    for (; i + 4 <= back.size(); i += 4) store(&back[i], fronts + timesAll(loadBytes(&back[i]), factor));
     for (; i < back.size(); ++i) back[i] = through == 0 ? front : front + scaled(back[i], through);
 }
 
@@ -60,11 +109,17 @@ void maskPixels(const std::uint32_t* mask, std::span<std::uint32_t> pixels) {
 }
 
 void blendPixels(const std::uint32_t* front, std::span<std::uint32_t> back, std::uint32_t opacity) {
+    const Lanes keep = Lanes{} + static_cast<std::uint16_t>(opacity);
     std::size_t i = 0;
-    for (; opacity == 255 && i + 4 <= back.size(); i += 4) {
-        const Four fronts = load(front + i);
-        const bool hidden = (front[i] & front[i + 1] & front[i + 2] & front[i + 3]) >= opaque;
-        store(&back[i], hidden ? fronts : fronts + scaled(load(&back[i]), ~fronts >> 24));
+    for (; i + 4 <= back.size(); i += 4) {
+        Bytes fronts = loadBytes(front + i);
+        if (opacity != 255)
+            fronts = timesAll(fronts, keep);
+        else if ((front[i] & front[i + 1] & front[i + 2] & front[i + 3]) >= opaque) {
+            store(&back[i], fronts);
+            continue;
+        }
+        store(&back[i], over(fronts, loadBytes(&back[i])));
     }
     for (; i < back.size(); ++i) {
         const std::uint32_t pixel = opacity == 255 ? front[i] : scaled(front[i], opacity);

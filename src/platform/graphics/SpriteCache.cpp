@@ -43,12 +43,12 @@ bool isUprightAndEven(const Matrix& shape) {
     return shape.b == 0 && shape.c == 0 && std::abs(shape.a) == std::abs(shape.d);
 }
 
-/// Rounds a turn or a stretch so that the drawing moves by about half a pixel at most. A figure that only breathes then
+/// Rounds a turn or a stretch so that the drawing moves by about a pixel at most. A figure that only breathes then
 /// shows the same few sprites over and over.
 Matrix snapped(const Matrix& matrix, const Rect& bounds) {
     if (isUprightAndEven(matrix)) return {matrix.a, 0, 0, matrix.d};
     const double reach = std::max({-bounds.x, -bounds.y, bounds.right(), bounds.bottom(), 32.0});
-    const double steps = std::exp2(std::ceil(std::log2(reach)));
+    const double steps = std::exp2(std::ceil(std::log2(reach)) - 1);
     const auto snap = [&](double value) { return std::round(value * steps) / steps; };
     return {snap(matrix.a), snap(matrix.b), snap(matrix.c), snap(matrix.d)};
 }
