@@ -33,6 +33,8 @@ Option on(int frame);
 extern const Option decor;
 /// Starts hidden, until code shows it.
 extern const Option hidden;
+/// Turned as one picture, as a figure that tumbles is.
+extern const Option drawnWhole;
 /// A picture or box through which everything else in the symbol is seen and touched.
 extern const Option asMask;
 Option stoppedAt(int frame);

@@ -17,10 +17,17 @@ protected:
 TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
     const Art peephole =
         Symbol().place("things/effects#heart", Pose{}.scaled(3), asMask).place(spinning("things/words/pig", 9));
-    const std::vector<Art> kinds{"things/words/pig", "things/effects#star", Symbol().place(text("Hello")), peephole,
-                                 box({0, 0, 300, 200}, colour::green, 30)};
+    const Art figure = Symbol().place(
+        Symbol().place("things/words/pig").place(spinning("things/effects#star", 7), at(40, 20)).place(text("Hi")),
+        drawnWhole);
+    const std::vector<Art> kinds{"things/words/pig",
+                                 "things/effects#star",
+                                 Symbol().place(text("Hello")),
+                                 peephole,
+                                 box({0, 0, 300, 200}, colour::green, 30),
+                                 figure};
     std::vector<Clip*> clips;
-    for (std::size_t i = 0; i < 20; ++i) clips.push_back(&show(kinds[i % kinds.size()]));
+    for (std::size_t i = 0; i < 24; ++i) clips.push_back(&show(kinds[i % kinds.size()]));
     const auto upTo = [](double limit) { return runtime().random() * limit; };
     const std::vector<std::function<void(Clip&)>> changes{[&](Clip& clip) {
                                                               clip.setPosition({upTo(1000) - 100, upTo(700) - 50});
@@ -35,12 +42,48 @@ TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
     Renderer renderer;
     Bitmap screen(500, 290);
     for (int frame = 0; frame < 120; ++frame) {
-        for (int i = 0; i < 3; ++i) changes[static_cast<int>(upTo(7))](*clips[static_cast<int>(upTo(20))]);
+        for (int i = 0; i < 3; ++i) changes[static_cast<int>(upTo(7))](*clips[static_cast<int>(upTo(24))]);
         world.step();
         renderer.draw(stage(), screen);
         ASSERT_TRUE(screen == Renderer().snapshot(stage(), 500, 290)) << "frame " << frame;
     }
     EXPECT_TRUE(renderer.draw(stage(), screen).empty());
+}
+
+TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
+    const auto parts = [](const std::vector<Option>& options) {
+        Symbol figure = Symbol().place(
+            Symbol().place("things/words/pig").place("things/effects#heart", at(60, 30).scaled(0.6).turned(20)),
+            Pose{}.scaled(1.7));
+        for (const Option& option : options) figure.place("things/effects#star", at(-50, -40), option);
+        return figure;
+    };
+    Clip& whole = show(Symbol().place(parts({}), drawnWhole));
+    Clip& byParts = show(parts({}));
+    for (const double turn : {0.0, 33.0, 118.0}) {
+        whole.setPose(at(400, 300).turned(turn));
+        byParts.setPose(at(400, 300).turned(turn));
+        byParts.hide();
+        whole.show();
+        const Bitmap wholeShot = world.snapshot();
+        whole.hide();
+        byParts.show();
+        const Bitmap partsShot = world.snapshot();
+        long long difference = 0;
+        long long inked = 0;
+        for (int y = 0; y < wholeShot.height(); ++y)
+            for (int x = 0; x < wholeShot.width(); ++x) {
+                const std::uint32_t a = wholeShot.row(y)[x];
+                const std::uint32_t b = partsShot.row(y)[x];
+                for (int shift = 0; shift < 24; shift += 8)
+                    difference += std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF));
+                inked += (b & 0xFFFFFF) != colour::ink;
+            }
+        // Only the edges differ, and by little, as the figure is resampled twice: a few levels of 255 on average over
+        // the figure's pixels, where a part out of place by a pixel or two makes tens.
+        EXPECT_GT(inked, 10000) << turn;
+        EXPECT_LT(static_cast<double>(difference) / (3.0 * static_cast<double>(inked)), 10) << turn;
+    }
 }
 
 TEST_F(Rendering, MasksTintsAndBarsShowInThePixels) {

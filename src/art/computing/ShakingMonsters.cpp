@@ -61,7 +61,8 @@ Art little(int number, Act act, std::optional<Eyes> eyes = {}, std::optional<Mou
 /// Flung off, it either flaps in fright or loves the ride.
 Symbol monster(int number) {
     constexpr int period = 24;
-    const Symbol hanging = Symbol().place(little(number, Act::ArmsUp), at(0, 2 * reach()));
+    const Symbol hanging = Symbol().place(little(number, Act::ArmsUp, Eyes::Open), at(0, 2 * reach()),
+                                          stoppedAt(2 + 7 * number % 30), drawnWhole);
     return Symbol()
         .stopAt(1)
         .place(swaying(hanging, 5, period), at(0, -reach()), startingAt(1 + 7 * number % period), on(1))

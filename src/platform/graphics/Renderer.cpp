@@ -1,5 +1,7 @@
 #include "platform/graphics/Renderer.h"
 
+#include "platform/graphics/Canvas.h"
+
 #include "platform/base/Trace.h"
 #include "platform/graphics/Hash.h"
 #include "platform/stage/Clip.h"
@@ -22,6 +24,8 @@ struct Renderer::Item {
     std::shared_ptr<const Item> mask;
     /// Equal for items that put the same pixels in the same place.
     std::uint64_t identity;
+    /// What a clip drawn whole is drawn from.
+    std::shared_ptr<const Drawing> figure = {};
 };
 
 struct Renderer::Inherited {
@@ -30,6 +34,8 @@ struct Renderer::Inherited {
     double alpha = 1;
     ColourTransform colours;
     std::shared_ptr<const Item> mask;
+    /// Inside a clip drawn whole, which draws its parts as they would stand upright.
+    bool inFigure = false;
 };
 
 namespace {
@@ -51,6 +57,10 @@ void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
     damage.push_back(rect);
 }
 
+bool isTurned(const Matrix& matrix) {
+    return matrix.b != 0 || matrix.c != 0;
+}
+
 bool isDrawable(const Matrix& matrix) {
     constexpr double far = 1e7;
     return std::abs(matrix.a * matrix.d - matrix.b * matrix.c) > 1e-6 && std::abs(matrix.tx) < far &&
@@ -58,6 +68,45 @@ bool isDrawable(const Matrix& matrix) {
 }
 
 } // namespace
+
+/// A clip's parts laid flat in one picture, in the clip's own space: as the parts stand at `scale`, upright.
+class Renderer::Figure final : public Drawing {
+public:
+    Figure(Renderer& renderer, std::vector<Item> parts, double scale, const PixelRect& area, std::uint64_t identity)
+        : renderer_(renderer), parts_(std::move(parts)), scale_(scale), area_(area), identity_(identity) {}
+
+    std::uint64_t identity() const override { return identity_; }
+    Rect bounds() const override {
+        return {area_.x / scale_, area_.y / scale_, area_.width / scale_, area_.height / scale_};
+    }
+    bool contains(Point point) const override { return bounds().contains(point); }
+
+    void paint(Canvas& canvas) const override {
+        Bitmap flat(area_.width, area_.height);
+        for (const Item& part : parts_) renderer_.paintItem(part, flat, part.box);
+        // Cairo must be told of pixels that it did not draw, or it takes the bitmap for still clear.
+        cairo_surface_mark_dirty(flat.surface());
+        cairo_t* context = canvas;
+        cairo_save(context);
+        cairo_scale(context, 1 / scale_, 1 / scale_);
+        cairo_set_source_surface(context, flat.surface(), area_.x, area_.y);
+        // The sprite cache paints it at its own scale, where it is copied pixel for pixel.
+        cairo_matrix_t matrix;
+        cairo_get_matrix(context, &matrix);
+        if (std::abs(matrix.xx - 1) < 1e-9 && std::abs(matrix.yy - 1) < 1e-9 && matrix.xy == 0 && matrix.yx == 0)
+            cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
+        cairo_paint(context);
+        cairo_restore(context);
+    }
+
+private:
+    Renderer& renderer_;
+    /// Placed with the area's corner as their origin.
+    std::vector<Item> parts_;
+    double scale_;
+    PixelRect area_;
+    std::uint64_t identity_;
+};
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -94,21 +143,27 @@ std::vector<PixelRect> Renderer::draw(const Node& root, Bitmap& target, const Ma
     return damage;
 }
 
-void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item>& items) const {
+void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item>& items) {
     if (!node.visible() || node.alpha() <= 0) return;
-    Inherited state{from.matrix * node.pose().matrix(), from.clip, from.alpha * std::min(node.alpha(), 1.0),
-                    from.colours * node.colourTransform(), from.mask};
+    Inherited state{from.matrix * node.pose().matrix(),    from.clip, from.alpha * std::min(node.alpha(), 1.0),
+                    from.colours * node.colourTransform(), from.mask, from.inFigure};
     const Clip* clip = node.asClip();
     if (!clip) {
         guarded([&] {
-            if (node.drawing()->blank()) return;
-            if (auto item = place(node, state)) items.push_back(std::move(*item));
+            const Drawing* drawing = node.drawing();
+            if (!drawing || drawing->blank()) return;
+            if (auto item = place(*drawing, state)) items.push_back(std::move(*item));
         });
         return;
     }
+    if (clip->drawnWhole() && !state.inFigure && isTurned(state.matrix) && collectWhole(*clip, state, items)) return;
     if (const Node* mask = clip->mask()) {
         std::optional<Item> item;
-        guarded([&] { item = place(*mask, {state.matrix * mask->pose().matrix(), state.clip, 1, {}, state.mask}); });
+        guarded([&] {
+            if (const Drawing* drawing = mask->drawing())
+                item = place(*drawing,
+                             {state.matrix * mask->pose().matrix(), state.clip, 1, {}, state.mask, state.inFigure});
+        });
         if (!item) return;
         state.clip = item->box;
         const Matrix& shape = item->recipe.shape;
@@ -119,12 +174,47 @@ void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item
         if (child.get() != clip->mask()) collect(*child, state, items);
 }
 
-std::optional<Renderer::Item> Renderer::place(const Node& leaf, const Inherited& state) const {
-    const Drawing* drawing = leaf.drawing();
-    if (!drawing || !isDrawable(state.matrix)) return std::nullopt;
+/// Lays out the clip's parts upright, as one figure to be turned: false if it cannot be drawn so.
+bool Renderer::collectWhole(const Clip& clip, const Inherited& state, std::vector<Item>& items) {
+    // Far more room than a figure that can be drawn whole may take.
+    constexpr PixelRect everywhere{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+    if (clip.mask() || !isDrawable(state.matrix)) return false;
+    const double scale = uprightScale(state.matrix);
+    const Inherited upright{Pose{}.scaled(scale).matrix(), everywhere, 1, state.colours, nullptr, true};
+    std::vector<Item> parts;
+    for (const auto& child : clip.children()) collect(*child, upright, parts);
+    if (parts.empty()) return true;
+    if (std::ranges::any_of(parts, [](const Item& part) { return part.mask != nullptr; })) return false;
+
+    PixelRect area = parts.front().box;
+    std::uint64_t identity = Hash::of(scale);
+    for (const Item& part : parts) {
+        area = area.united(part.box);
+        identity = Hash::of(identity, part.identity);
+    }
+    if (tooLargeToTurn(static_cast<long long>(area.width + 2) * (area.height + 2))) return false;
+    for (Item& part : parts) {
+        part.x -= area.x;
+        part.y -= area.y;
+        part.box = part.box.moved(-area.x, -area.y);
+    }
+    auto figure = std::make_shared<Figure>(*this, std::move(parts), scale, area, identity);
+    guarded([&] {
+        if (auto item = place(*figure, {state.matrix, state.clip, state.alpha, {}, state.mask})) {
+            item->figure = std::move(figure);
+            items.push_back(std::move(*item));
+        }
+    });
+    return true;
+}
+
+std::optional<Renderer::Item> Renderer::place(const Drawing& drawing, const Inherited& state) const {
+    if (!isDrawable(state.matrix)) return std::nullopt;
     const int x = static_cast<int>(std::lround(state.matrix.tx));
     const int y = static_cast<int>(std::lround(state.matrix.ty));
-    const SpriteRecipe recipe(*drawing, state.matrix, state.colours, screen_.moved(-x, -y));
+    // Inside a figure, the screen's edges mean nothing.
+    const PixelRect wanted = state.inFigure ? PixelRect{-2048, -2048, 4096, 4096}.moved(-x, -y) : screen_.moved(-x, -y);
+    const SpriteRecipe recipe(drawing, state.matrix, state.colours, wanted);
     const PixelRect box = recipe.area.moved(x, y).intersected(state.clip);
     if (box.empty()) return std::nullopt;
     const auto identity = Hash::of(recipe.identity, x, y, box.x, box.y, box.width, box.height, state.alpha,

@@ -29,9 +29,11 @@ public:
 private:
     struct Item;
     struct Inherited;
+    class Figure;
 
-    void collect(const Node& node, const Inherited& from, std::vector<Item>& items) const;
-    std::optional<Item> place(const Node& leaf, const Inherited& state) const;
+    void collect(const Node& node, const Inherited& from, std::vector<Item>& items);
+    bool collectWhole(const Clip& clip, const Inherited& state, std::vector<Item>& items);
+    std::optional<Item> place(const Drawing& drawing, const Inherited& state) const;
     std::vector<PixelRect> damageSince(const std::vector<Item>& before) const;
     void paint(Bitmap& target, const PixelRect& region);
     void paintItem(const Item& item, Bitmap& target, const PixelRect& region);

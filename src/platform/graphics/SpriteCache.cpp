@@ -55,6 +55,15 @@ Matrix snapped(const Matrix& matrix, const Rect& bounds) {
 
 } // namespace
 
+double uprightScale(const Matrix& shape) {
+    const double needed = oversampling * std::max(std::hypot(shape.a, shape.b), std::hypot(shape.c, shape.d));
+    return std::exp2(std::ceil(3 * std::log2(needed)) / 3);
+}
+
+bool tooLargeToTurn(long long pixels) {
+    return pixels > largestResampled;
+}
+
 PixelRect covering(const Rect& rect) {
     static constexpr double limit = 1e8;
     constexpr double slack = 1e-6;
@@ -88,11 +97,9 @@ const Sprite& SpriteCache::get(const SpriteRecipe& recipe) {
 
 Sprite SpriteCache::make(const SpriteRecipe& recipe) {
     const Matrix& shape = recipe.shape;
-    // Scales come in steps of the cube root of two, so that a tween is served by a few bitmaps.
-    const double needed = oversampling * std::max(std::hypot(shape.a, shape.b), std::hypot(shape.c, shape.d));
-    const Matrix upright = Pose{}.scaled(std::exp2(std::ceil(3 * std::log2(needed)) / 3)).matrix();
+    const Matrix upright = Pose{}.scaled(uprightScale(shape)).matrix();
     const PixelRect withClearRim = covering(upright.map(recipe.drawing->bounds()).grown(1));
-    if (isUprightAndEven(shape) || withClearRim.area() > largestResampled) return rasterise(recipe);
+    if (isUprightAndEven(shape) || tooLargeToTurn(withClearRim.area())) return rasterise(recipe);
 
     const auto identity = Hash::of(recipe.drawing->identity(), upright.a);
     const Entry* source = find(identity);

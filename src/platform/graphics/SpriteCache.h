@@ -50,6 +50,13 @@ private:
     std::size_t bytes_ = 0;
 };
 
+/// The scale of the upright bitmap that a drawing turned by `shape` is resampled from. Scales come in steps of the
+/// cube root of two, so that a tween is served by a few bitmaps.
+double uprightScale(const Matrix& shape);
+/// Whether a drawing this large, at that scale, is painted afresh when it is turned, as its bitmap would crowd the
+/// cache.
+bool tooLargeToTurn(long long pixels);
+
 /// The whole pixels that cover a rectangle.
 PixelRect covering(const Rect& rect);
 

@@ -63,6 +63,11 @@ public:
     bool takesInput() const { return takesInput_; }
     void setTakesInput(bool takes) { takesInput_ = takes; }
 
+    /// Whether it is drawn as one picture when it is turned, rather than part by part: a figure that tumbles is then
+    /// turned once a frame instead of once for each of its limbs. Its parts lose nothing but a little sharpness.
+    bool drawnWhole() const { return drawnWhole_; }
+    void setDrawnWhole(bool whole) { drawnWhole_ = whole; }
+
     /// The box in the parent's space. Boxes include hidden children.
     Rect bounds() const { return boundsUnder(pose_.matrix()); }
     Rect localBounds() const { return boundsUnder({}); }
@@ -107,6 +112,7 @@ private:
     ColourTransform colourTransform_;
     bool visible_ = true;
     bool takesInput_ = true;
+    bool drawnWhole_ = false;
     bool steered_ = false;
     /// Orders it among the children that the timeline adds later.
     int depth_ = 0;

@@ -52,6 +52,8 @@ struct Placement {
     bool visible = true;
     bool takesInput = true;
     bool isMask = false;
+    /// Drawn as one picture: see `Node::drawnWhole`.
+    bool drawnWhole = false;
     /// The frame on which the placed clip starts, and whether it is stopped there.
     int startFrame = 0;
     bool stopped = false;
