@@ -259,29 +259,40 @@ void Renderer::paint(Bitmap& target, const PixelRect& region) {
 }
 
 bool Renderer::hides(const Item& item, const PixelRect& region) {
-    return !item.mask && item.alpha >= 1 && item.box.intersected(region) == region &&
-           sprites_.get(item.recipe).hides(region.moved(-item.x, -item.y));
+    if (item.mask || item.alpha < 1 || item.box.intersected(region) != region) return false;
+    const auto pixels = sprites_.lookUp(item.recipe);
+    const Sprite* const* sprite = std::get_if<const Sprite*>(&pixels);
+    return sprite && (*sprite)->hides(region.moved(-item.x, -item.y));
 }
 
 void Renderer::paintItem(const Item& item, Bitmap& target, const PixelRect& region) {
-    const Sprite& sprite = sprites_.get(item.recipe);
+    const auto pixels = sprites_.lookUp(item.recipe);
     const auto opacity = static_cast<std::uint32_t>(std::lround(255 * item.alpha));
     std::vector<std::uint32_t> front;
+    std::vector<std::uint32_t> masked;
     std::vector<std::uint32_t> cover;
+    // Lays row y of the item over `back`, which starts at the region's left edge.
+    const auto lay = [&](int y, std::span<std::uint32_t> back) {
+        if (const Sprite* const* sprite = std::get_if<const Sprite*>(&pixels))
+            return (*sprite)->blendRow(region.x - item.x, y - item.y, back, opacity);
+        front.resize(region.width);
+        std::get<TurnedDrawing>(pixels).row(region.x - item.x, y - item.y, front);
+        blendPixels(front.data(), back, opacity);
+    };
     for (int y = region.y; y < region.bottom(); ++y) {
-        const auto pixels = target.row(y).subspan(region.x, region.width);
+        const auto row = target.row(y).subspan(region.x, region.width);
         if (!item.mask) {
-            sprite.blendRow(region.x - item.x, y - item.y, pixels, opacity);
+            lay(y, row);
             continue;
         }
-        front.assign(region.width, 0);
-        sprite.blendRow(region.x - item.x, y - item.y, front, opacity);
+        masked.assign(region.width, 0);
+        lay(y, masked);
         for (const Item* mask = item.mask.get(); mask; mask = mask->mask.get()) {
             cover.assign(region.width, 0);
             sprites_.get(mask->recipe).blendRow(region.x - mask->x, y - mask->y, cover);
-            maskPixels(cover.data(), front);
+            maskPixels(cover.data(), masked);
         }
-        blendPixels(front.data(), pixels);
+        blendPixels(masked.data(), row);
     }
 }
 

@@ -112,6 +112,7 @@ void blendPixels(const std::uint32_t* front, std::span<std::uint32_t> back, std:
     const Lanes keep = Lanes{} + static_cast<std::uint16_t>(opacity);
     std::size_t i = 0;
     for (; i + 4 <= back.size(); i += 4) {
+        if ((front[i] | front[i + 1] | front[i + 2] | front[i + 3]) == 0) continue;
         Bytes fronts = loadBytes(front + i);
         if (opacity != 255)
             fronts = timesAll(fronts, keep);
@@ -173,8 +174,8 @@ void Sprite::findSolidStretch() {
             if (*pixel++ >= opaque) extend(run.first + i, run.flat ? run.length : 1);
 }
 
-void Sprite::recolour(const ColourTransform& transform) {
-    for (std::uint32_t& pixel : pixels_) {
+void recolourPixels(std::span<std::uint32_t> pixels, const ColourTransform& transform) {
+    for (std::uint32_t& pixel : pixels) {
         const double alpha = pixel >> 24;
         std::uint32_t result = pixel & opaque;
         for (unsigned i = 0; i < 3; ++i) {
@@ -184,6 +185,10 @@ void Sprite::recolour(const ColourTransform& transform) {
         }
         pixel = result;
     }
+}
+
+void Sprite::recolour(const ColourTransform& transform) {
+    recolourPixels(pixels_, transform);
 }
 
 std::size_t Sprite::bytes() const {

@@ -47,6 +47,8 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
+/// Changes premultiplied pixels' colours, as a colour transform says.
+void recolourPixels(std::span<std::uint32_t> pixels, const ColourTransform& transform);
 /// Lays premultiplied pixels over others.
 void blendPixels(const std::uint32_t* front, std::span<std::uint32_t> back, std::uint32_t opacity = 255);
 /// Thins each pixel to the opacity of the mask's.

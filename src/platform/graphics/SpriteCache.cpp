@@ -95,11 +95,31 @@ const Sprite& SpriteCache::get(const SpriteRecipe& recipe) {
     return std::get<Sprite>(keep({recipe.identity, std::move(sprite), bytes}).pixels);
 }
 
+void TurnedDrawing::row(int x, int y, std::span<std::uint32_t> line) const {
+    resampleRow(*upright, toUpright, recipe->area, x, y, line);
+    if (recipe->colours != ColourTransform{}) recolourPixels(line, recipe->colours);
+}
+
+std::variant<const Sprite*, TurnedDrawing> SpriteCache::lookUp(const SpriteRecipe& recipe) {
+    if (const Entry* known = find(recipe.identity)) return &std::get<Sprite>(known->pixels);
+    const auto [once, first] = drawnOnce_.try_emplace(recipe.identity, frame_);
+    if (first || once->second == frame_)
+        if (const auto drawing = turned(recipe)) return *drawing;
+    drawnOnce_.erase(once);
+    return &get(recipe);
+}
+
 Sprite SpriteCache::make(const SpriteRecipe& recipe) {
+    if (const auto drawing = turned(recipe)) return resample(*drawing->upright, drawing->toUpright, recipe.area);
+    return rasterise(recipe);
+}
+
+std::optional<TurnedDrawing> SpriteCache::turned(const SpriteRecipe& recipe) {
     const Matrix& shape = recipe.shape;
+    if (isUprightAndEven(shape)) return std::nullopt;
     const Matrix upright = Pose{}.scaled(uprightScale(shape)).matrix();
     const PixelRect withClearRim = covering(upright.map(recipe.drawing->bounds()).grown(1));
-    if (isUprightAndEven(shape) || tooLargeToTurn(withClearRim.area())) return rasterise(recipe);
+    if (tooLargeToTurn(withClearRim.area())) return std::nullopt;
 
     const auto identity = Hash::of(recipe.drawing->identity(), upright.a);
     const Entry* source = find(identity);
@@ -107,7 +127,7 @@ Sprite SpriteCache::make(const SpriteRecipe& recipe) {
         source = &keep({identity, paint(*recipe.drawing, upright, withClearRim),
                         4 * static_cast<std::size_t>(withClearRim.area())});
     const Matrix toSource = at(-withClearRim.x, -withClearRim.y).matrix() * upright * shape.inverse().value();
-    return resample(std::get<Bitmap>(source->pixels), toSource, recipe.area);
+    return TurnedDrawing{&std::get<Bitmap>(source->pixels), toSource, &recipe};
 }
 
 SpriteCache::Entry* SpriteCache::find(std::uint64_t identity) {
@@ -126,6 +146,10 @@ SpriteCache::Entry& SpriteCache::keep(Entry entry) {
 }
 
 void SpriteCache::trim(std::size_t budget) {
+    // Long enough to see a turning figure come round to the same angle.
+    constexpr std::uint64_t framesRemembered = 96;
+    if (++frame_ % 32 == 0)
+        std::erase_if(drawnOnce_, [&](const auto& once) { return once.second + framesRemembered < frame_; });
     for (; bytes_ > budget; entries_.pop_back()) {
         bytes_ -= entries_.back().bytes;
         index_.erase(entries_.back().identity);

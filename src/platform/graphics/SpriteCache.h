@@ -23,13 +23,27 @@ struct SpriteRecipe {
     std::uint64_t identity;
 };
 
+/// A turned drawing drawn straight from its upright bitmap, a row at a time, exactly as its sprite would be.
+struct TurnedDrawing {
+    const Bitmap* upright;
+    Matrix toUpright;
+    const SpriteRecipe* recipe;
+
+    /// Row `y` from column `x`, in the sprite's own coordinates.
+    void row(int x, int y, std::span<std::uint32_t> line) const;
+};
+
 /// Turns drawings into sprites and keeps the most recently used. A sprite depends only on its recipe, never on what
 /// was asked for before, so a partial redraw equals a full one exactly.
 class SpriteCache {
 public:
     /// The sprite lasts until the next `trim`.
     const Sprite& get(const SpriteRecipe& recipe);
-    /// Drops the oldest until the rest fit in so many bytes.
+    /// The same, except for a turned drawing at an angle that it has not been drawn at in an earlier frame: that one
+    /// is drawn straight from its upright bitmap, and becomes a sprite only if it comes back to the angle. Something
+    /// that keeps turning is then never made into sprites that would be used once.
+    std::variant<const Sprite*, TurnedDrawing> lookUp(const SpriteRecipe& recipe);
+    /// Drops the oldest until the rest fit in so many bytes. It ends a frame.
     void trim(std::size_t budget);
 
 private:
@@ -43,11 +57,16 @@ private:
     Entry* find(std::uint64_t identity);
     Entry& keep(Entry entry);
     Sprite make(const SpriteRecipe& recipe);
+    /// Nothing for a drawing that is painted afresh rather than turned.
+    std::optional<TurnedDrawing> turned(const SpriteRecipe& recipe);
 
     /// Newest first.
     std::list<Entry> entries_;
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    /// The turned recipes drawn without a sprite, with the frame in which each was first drawn.
+    std::unordered_map<std::uint64_t, std::uint64_t> drawnOnce_;
+    std::uint64_t frame_ = 0;
 };
 
 /// The scale of the upright bitmap that a drawing turned by `shape` is resampled from. Scales come in steps of the
