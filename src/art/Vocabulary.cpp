@@ -40,6 +40,7 @@ Option on(int frame) {
 const Option decor([](Placement& placement) { placement.takesInput = false; });
 const Option hidden([](Placement& placement) { placement.visible = false; });
 const Option drawnWhole([](Placement& placement) { placement.drawnWhole = true; });
+const Option tumbling([](Placement& placement) { placement.tumbles = true; });
 const Option asMask([](Placement& placement) { placement.isMask = true; });
 
 Option stoppedAt(int frame) {

@@ -33,8 +33,10 @@ Option on(int frame);
 extern const Option decor;
 /// Starts hidden, until code shows it.
 extern const Option hidden;
-/// Turned as one picture, as a figure that tumbles is.
+/// Turned as one picture, rather than part by part.
 extern const Option drawnWhole;
+/// Turns freely, as a flung star does, and is drawn afresh at each angle.
+extern const Option tumbling;
 /// A picture or box through which everything else in the symbol is seen and touched.
 extern const Option asMask;
 Option stoppedAt(int frame);

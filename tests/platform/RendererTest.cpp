@@ -27,7 +27,7 @@ TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
                                  box({0, 0, 300, 200}, colour::green, 30),
                                  figure};
     std::vector<Clip*> clips;
-    for (std::size_t i = 0; i < 24; ++i) clips.push_back(&show(kinds[i % kinds.size()]));
+    for (std::size_t i = 0; i < 28; ++i) clips.push_back(&show(kinds[i % kinds.size()]));
     const auto upTo = [](double limit) { return runtime().random() * limit; };
     const std::vector<std::function<void(Clip&)>> changes{[&](Clip& clip) {
                                                               clip.setPosition({upTo(1000) - 100, upTo(700) - 50});
@@ -42,7 +42,7 @@ TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
     Renderer renderer;
     Bitmap screen(500, 290);
     for (int frame = 0; frame < 120; ++frame) {
-        for (int i = 0; i < 3; ++i) changes[static_cast<int>(upTo(7))](*clips[static_cast<int>(upTo(24))]);
+        for (int i = 0; i < 3; ++i) changes[static_cast<int>(upTo(7))](*clips[static_cast<int>(upTo(28))]);
         world.step();
         renderer.draw(stage(), screen);
         ASSERT_TRUE(screen == Renderer().snapshot(stage(), 500, 290)) << "frame " << frame;

@@ -67,10 +67,10 @@ Symbol monster(int number) {
         .stopAt(1)
         .place(swaying(hanging, 5, period), at(0, -reach()), startingAt(1 + 7 * number % period), on(1))
         .label(2, "reward0")
-        .place(little(number, Act::Fly, Eyes::Wide, Mouth::Oh), at(0, reach()), on(2))
+        .place(little(number, Act::Fly, Eyes::Wide, Mouth::Oh), at(0, reach()), on(2), tumbling)
         .stopAt(2)
         .label(3, "reward1")
-        .place(little(number, Act::Dance, Eyes::Happy, Mouth::Wide), at(0, reach()), on(3))
+        .place(little(number, Act::Dance, Eyes::Happy, Mouth::Wide), at(0, reach()), on(3), tumbling)
         .stopAt(3);
 }
 

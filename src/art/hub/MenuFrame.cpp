@@ -130,12 +130,13 @@ void placeMenu(Symbol& root) {
     constexpr std::array stars{at(-142, -84).scaled(0.8), at(150, -64).scaled(0.66), at(-104, -146).scaled(0.45)};
     for (int i = 0; i < std::ssize(stars); ++i)
         root.child(numbered("buttonStar", i), picture("hub/menu/buttons#smiling-star", colour::yellow),
-                   at(startPosition) + stars[i], untilCovered, decor);
+                   at(startPosition) + stars[i], untilCovered, decor, tumbling);
     root.child("stickerButton", albumButton(Who::Dog, "hub/menu/buttons#book", {160, 164}), at(160, 504), untilCovered)
         .child("gamesButton", albumButton(Who::Cat, "hub/menu/buttons#handheld", {184, 122}), at(640, 504),
                untilCovered);
     for (int i = 0; i < FallingStars::count; ++i)
-        root.child(numbered("fallingStar", i), fallingStar(i), at(0, FallingStars::parkedY), untilCovered, decor);
+        root.child(numbered("fallingStar", i), fallingStar(i), at(0, FallingStars::parkedY), untilCovered, decor,
+                   tumbling);
     root.child("startButton", startButton(), at(startPosition), untilCovered)
         .child("shopControls", shopControls(), on(menuFrame))
         .child("achievementControls", achievementControls(), at(0, designArea.height), on(menuFrame))

@@ -24,6 +24,8 @@ struct Renderer::Item {
     std::shared_ptr<const Item> mask;
     /// Equal for items that put the same pixels in the same place.
     std::uint64_t identity;
+    /// Whether it is drawn afresh at each new angle rather than kept.
+    bool tumbles = false;
     /// What a clip drawn whole is drawn from.
     std::shared_ptr<const Drawing> figure = {};
 };
@@ -36,6 +38,7 @@ struct Renderer::Inherited {
     std::shared_ptr<const Item> mask;
     /// Inside a clip drawn whole, which draws its parts as they would stand upright.
     bool inFigure = false;
+    bool tumbles = false;
 };
 
 namespace {
@@ -146,7 +149,8 @@ std::vector<PixelRect> Renderer::draw(const Node& root, Bitmap& target, const Ma
 void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item>& items) {
     if (!node.visible() || node.alpha() <= 0) return;
     Inherited state{from.matrix * node.pose().matrix(),    from.clip, from.alpha * std::min(node.alpha(), 1.0),
-                    from.colours * node.colourTransform(), from.mask, from.inFigure};
+                    from.colours * node.colourTransform(), from.mask, from.inFigure,
+                    from.tumbles || node.tumbles()};
     const Clip* clip = node.asClip();
     if (!clip) {
         guarded([&] {
@@ -180,7 +184,7 @@ bool Renderer::collectWhole(const Clip& clip, const Inherited& state, std::vecto
     constexpr PixelRect everywhere{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
     if (clip.mask() || !isDrawable(state.matrix)) return false;
     const double scale = uprightScale(state.matrix);
-    const Inherited upright{Pose{}.scaled(scale).matrix(), everywhere, 1, state.colours, nullptr, true};
+    const Inherited upright{Pose{}.scaled(scale).matrix(), everywhere, 1, state.colours, nullptr, true, false};
     std::vector<Item> parts;
     for (const auto& child : clip.children()) collect(*child, upright, parts);
     if (parts.empty()) return true;
@@ -200,7 +204,7 @@ bool Renderer::collectWhole(const Clip& clip, const Inherited& state, std::vecto
     }
     auto figure = std::make_shared<Figure>(*this, std::move(parts), scale, area, identity);
     guarded([&] {
-        if (auto item = place(*figure, {state.matrix, state.clip, state.alpha, {}, state.mask})) {
+        if (auto item = place(*figure, {state.matrix, state.clip, state.alpha, {}, state.mask, false, state.tumbles})) {
             item->figure = std::move(figure);
             items.push_back(std::move(*item));
         }
@@ -219,7 +223,7 @@ std::optional<Renderer::Item> Renderer::place(const Drawing& drawing, const Inhe
     if (box.empty()) return std::nullopt;
     const auto identity = Hash::of(recipe.identity, x, y, box.x, box.y, box.width, box.height, state.alpha,
                                    state.mask ? state.mask->identity : 0);
-    return Item{recipe, x, y, box, state.alpha, state.mask, identity};
+    return Item{recipe, x, y, box, state.alpha, state.mask, identity, state.tumbles};
 }
 
 std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) const {
@@ -260,13 +264,13 @@ void Renderer::paint(Bitmap& target, const PixelRect& region) {
 
 bool Renderer::hides(const Item& item, const PixelRect& region) {
     if (item.mask || item.alpha < 1 || item.box.intersected(region) != region) return false;
-    const auto pixels = sprites_.lookUp(item.recipe);
+    const auto pixels = sprites_.lookUp(item.recipe, !item.tumbles);
     const Sprite* const* sprite = std::get_if<const Sprite*>(&pixels);
     return sprite && (*sprite)->hides(region.moved(-item.x, -item.y));
 }
 
 void Renderer::paintItem(const Item& item, Bitmap& target, const PixelRect& region) {
-    const auto pixels = sprites_.lookUp(item.recipe);
+    const auto pixels = sprites_.lookUp(item.recipe, !item.tumbles);
     const auto opacity = static_cast<std::uint32_t>(std::lround(255 * item.alpha));
     std::vector<std::uint32_t> front;
     std::vector<std::uint32_t> masked;

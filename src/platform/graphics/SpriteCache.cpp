@@ -100,12 +100,10 @@ void TurnedDrawing::row(int x, int y, std::span<std::uint32_t> line) const {
     if (recipe->colours != ColourTransform{}) recolourPixels(line, recipe->colours);
 }
 
-std::variant<const Sprite*, TurnedDrawing> SpriteCache::lookUp(const SpriteRecipe& recipe) {
+std::variant<const Sprite*, TurnedDrawing> SpriteCache::lookUp(const SpriteRecipe& recipe, bool keep) {
     if (const Entry* known = find(recipe.identity)) return &std::get<Sprite>(known->pixels);
-    const auto [once, first] = drawnOnce_.try_emplace(recipe.identity, frame_);
-    if (first || once->second == frame_)
+    if (!keep)
         if (const auto drawing = turned(recipe)) return *drawing;
-    drawnOnce_.erase(once);
     return &get(recipe);
 }
 
@@ -146,10 +144,6 @@ SpriteCache::Entry& SpriteCache::keep(Entry entry) {
 }
 
 void SpriteCache::trim(std::size_t budget) {
-    // Long enough to see a turning figure come round to the same angle.
-    constexpr std::uint64_t framesRemembered = 96;
-    if (++frame_ % 32 == 0)
-        std::erase_if(drawnOnce_, [&](const auto& once) { return once.second + framesRemembered < frame_; });
     for (; bytes_ > budget; entries_.pop_back()) {
         bytes_ -= entries_.back().bytes;
         index_.erase(entries_.back().identity);

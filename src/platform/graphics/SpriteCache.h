@@ -39,11 +39,10 @@ class SpriteCache {
 public:
     /// The sprite lasts until the next `trim`.
     const Sprite& get(const SpriteRecipe& recipe);
-    /// The same, except for a turned drawing at an angle that it has not been drawn at in an earlier frame: that one
-    /// is drawn straight from its upright bitmap, and becomes a sprite only if it comes back to the angle. Something
-    /// that keeps turning is then never made into sprites that would be used once.
-    std::variant<const Sprite*, TurnedDrawing> lookUp(const SpriteRecipe& recipe);
-    /// Drops the oldest until the rest fit in so many bytes. It ends a frame.
+    /// The same, except that a turned drawing that is not to be kept, because it tumbles and will not come back to
+    /// the same angle, is drawn straight from its upright bitmap and never made into a sprite.
+    std::variant<const Sprite*, TurnedDrawing> lookUp(const SpriteRecipe& recipe, bool keep);
+    /// Drops the oldest until the rest fit in so many bytes.
     void trim(std::size_t budget);
 
 private:
@@ -64,9 +63,6 @@ private:
     std::list<Entry> entries_;
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
-    /// The turned recipes drawn without a sprite, with the frame in which each was first drawn.
-    std::unordered_map<std::uint64_t, std::uint64_t> drawnOnce_;
-    std::uint64_t frame_ = 0;
 };
 
 /// The scale of the upright bitmap that a drawing turned by `shape` is resampled from. Scales come in steps of the

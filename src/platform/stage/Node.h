@@ -67,6 +67,10 @@ public:
     /// turned once a frame instead of once for each of its limbs. Its parts lose nothing but a little sharpness.
     bool drawnWhole() const { return drawnWhole_; }
     void setDrawnWhole(bool whole) { drawnWhole_ = whole; }
+    /// Whether it and all in it turn freely, hardly ever coming back to an angle: it is then drawn straight at each
+    /// angle, rather than kept at angles that will not be seen again.
+    bool tumbles() const { return tumbles_; }
+    void setTumbles(bool tumbles) { tumbles_ = tumbles; }
 
     /// The box in the parent's space. Boxes include hidden children.
     Rect bounds() const { return boundsUnder(pose_.matrix()); }
@@ -113,6 +117,7 @@ private:
     bool visible_ = true;
     bool takesInput_ = true;
     bool drawnWhole_ = false;
+    bool tumbles_ = false;
     bool steered_ = false;
     /// Orders it among the children that the timeline adds later.
     int depth_ = 0;

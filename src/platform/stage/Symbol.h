@@ -54,6 +54,8 @@ struct Placement {
     bool isMask = false;
     /// Drawn as one picture: see `Node::drawnWhole`.
     bool drawnWhole = false;
+    /// See `Node::tumbles`.
+    bool tumbles = false;
     /// The frame on which the placed clip starts, and whether it is stopped there.
     int startFrame = 0;
     bool stopped = false;

@@ -69,6 +69,7 @@ void Timeline::bringIn(std::size_t index) {
     node->visible_ = node->visible_ && placement.visible;
     node->takesInput_ = node->takesInput_ && placement.takesInput;
     node->drawnWhole_ = node->drawnWhole_ || placement.drawnWhole;
+    node->tumbles_ = node->tumbles_ || placement.tumbles;
     node->depth_ = static_cast<int>(index);
     if (Clip* clip = node->asClip()) {
         clip->mereDrawing_ = placement.name.empty() && placement.art.isPlain();
