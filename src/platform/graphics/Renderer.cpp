@@ -227,8 +227,18 @@ std::optional<Renderer::Item> Renderer::place(const Drawing& drawing, const Inhe
 }
 
 std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) const {
-    std::unordered_map<std::uint64_t, std::size_t> formerPlace;
-    for (std::size_t i = before.size(); i-- > 0;) formerPlace[before[i].identity] = i;
+    // Where each item stood before, found by its identity: made only once something is out of order.
+    std::vector<std::pair<std::uint64_t, std::size_t>> formerPlaces;
+    const auto formerPlace = [&](std::uint64_t identity) -> std::optional<std::size_t> {
+        if (formerPlaces.empty()) {
+            formerPlaces.reserve(before.size());
+            for (std::size_t i = 0; i < before.size(); ++i) formerPlaces.emplace_back(before[i].identity, i);
+            std::ranges::sort(formerPlaces);
+        }
+        const auto found = std::ranges::lower_bound(formerPlaces, std::pair{identity, std::size_t{0}});
+        if (found == formerPlaces.end() || found->first != identity) return std::nullopt;
+        return found->second;
+    };
 
     // An item is undisturbed if it was there before and is still in order with the other undisturbed ones.
     std::vector<PixelRect> damage;
@@ -236,12 +246,12 @@ std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) co
     for (const Item& item : items_) {
         std::size_t match = next;
         if (next >= before.size() || before[next].identity != item.identity) {
-            const auto former = formerPlace.find(item.identity);
-            if (former == formerPlace.end() || former->second < next) {
+            const auto former = formerPlace(item.identity);
+            if (!former || *former < next) {
                 addDamage(damage, item.box);
                 continue;
             }
-            match = former->second;
+            match = *former;
         }
         for (; next < match; ++next) addDamage(damage, before[next].box);
         ++next;
