@@ -52,17 +52,22 @@ TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
 
 TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
     const auto parts = [](const std::vector<Option>& options) {
-        Symbol figure = Symbol().place(
-            Symbol().place("things/words/pig").place("things/effects#heart", at(60, 30).scaled(0.6).turned(20)),
-            Pose{}.scaled(1.7));
+        Symbol figure = Symbol().place(Symbol()
+                                           .place("things/words/pig")
+                                           .place("things/effects#heart", at(60, 30).scaled(0.6).turned(20))
+                                           .place("things/effects#heart", Pose{}.scaled(0.5))
+                                           .place("things/effects#star", Pose{}.scaled(0.3)),
+                                       Pose{}.scaled(1.7));
         for (const Option& option : options) figure.place("things/effects#star", at(-50, -40), option);
         return figure;
     };
     Clip& whole = show(Symbol().place(parts({}), drawnWhole));
     Clip& byParts = show(parts({}));
-    for (const double turn : {0.0, 33.0, 118.0}) {
+    for (const auto& [turn, alpha] : {std::pair{0.0, 1.0}, {33.0, 1.0}, {118.0, 1.0}, {33.0, 0.5}}) {
         whole.setPose(at(400, 300).turned(turn));
         byParts.setPose(at(400, 300).turned(turn));
+        whole.setAlpha(alpha);
+        byParts.setAlpha(alpha);
         byParts.hide();
         whole.show();
         const Bitmap wholeShot = world.snapshot();
@@ -81,8 +86,15 @@ TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
             }
         // Only the edges differ, and by little, as the figure is resampled twice: a few levels of 255 on average over
         // the figure's pixels, where a part out of place by a pixel or two makes tens.
-        EXPECT_GT(inked, 10000) << turn;
-        EXPECT_LT(static_cast<double>(difference) / (3.0 * static_cast<double>(inked)), 10) << turn;
+        EXPECT_GT(inked, 10000) << turn << " at " << alpha;
+        EXPECT_LT(static_cast<double>(difference) / (3.0 * static_cast<double>(inked)), 10) << turn << " at " << alpha;
+        // The star in the middle lies over a heart, which shows through it when each part is faded on its own.
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {-3, 2}, {2, -3}}) {
+            const std::uint32_t a = wholeShot.row(300 + dy)[400 + dx];
+            const std::uint32_t b = partsShot.row(300 + dy)[400 + dx];
+            for (int shift = 0; shift < 24; shift += 8)
+                EXPECT_NEAR(a >> shift & 0xFF, b >> shift & 0xFF, 8) << turn << " at " << alpha;
+        }
     }
 }
 

@@ -160,7 +160,10 @@ void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item
         });
         return;
     }
-    if (clip->drawnWhole() && !state.inFigure && isTurned(state.matrix) && collectWhole(*clip, state, items)) return;
+    // A faded figure is drawn part by part, as each part fades on its own and shows what lies under it.
+    if (clip->drawnWhole() && !state.inFigure && state.alpha >= 1 && isTurned(state.matrix) &&
+        collectWhole(*clip, state, items))
+        return;
     if (const Node* mask = clip->mask()) {
         std::optional<Item> item;
         guarded([&] {

@@ -64,7 +64,8 @@ public:
     void setTakesInput(bool takes) { takesInput_ = takes; }
 
     /// Whether it is drawn as one picture when it is turned, rather than part by part: a figure that tumbles is then
-    /// turned once a frame instead of once for each of its limbs. Its parts lose nothing but a little sharpness.
+    /// turned once a frame instead of once for each of its limbs. Its parts lose nothing but a little sharpness. While
+    /// it is faded it is drawn part by part, so that each part still shows what lies under it.
     bool drawnWhole() const { return drawnWhole_; }
     void setDrawnWhole(bool whole) { drawnWhole_ = whole; }
     /// Whether it and all in it turn freely, hardly ever coming back to an angle: it is then drawn straight at each
