@@ -43,7 +43,7 @@ bool isUprightAndEven(const Matrix& shape) {
     return shape.b == 0 && shape.c == 0 && std::abs(shape.a) == std::abs(shape.d);
 }
 
-/// Rounds a turn or a stretch so that the drawing moves by about a pixel at most. A figure that only breathes then
+/// Rounds a turn or a stretch so that the drawing moves by a pixel or two at most. A figure that only breathes then
 /// shows the same few sprites over and over.
 Matrix snapped(const Matrix& matrix, const Rect& bounds) {
     if (isUprightAndEven(matrix)) return {matrix.a, 0, 0, matrix.d};
