@@ -1,5 +1,6 @@
 #include "players/Soak.h"
 #include "support/MenuApp.h"
+#include "support/SpoiltCopy.h"
 
 #include <random>
 
@@ -178,6 +179,34 @@ TEST_F(Journey, FromAFirstLaunchToPrizesAndSettingsThatOutlastARelaunch) {
     EXPECT_EQ(topPanel().child("gameList.SaveTheBirds.gameTick").currentFrame(), hub::GameList::tickOffFrame);
     tapOnPanel("closeButton");
     expectTicksAsWon();
+}
+
+TEST_F(Journey, ASoundThatCannotBeReadIsToldOfOnceAndPlayGoesOn) {
+    using Fault = support::SpoiltCopy::Fault;
+    for (const char* sound : {"Click", "Whoosh", "StartMusic", "Tune5", "jackpot"})
+        for (const Fault fault : {Fault::Damaged, Fault::Gone}) {
+            SCOPED_TRACE(sound + std::string(fault == Fault::Gone ? " gone" : " damaged"));
+            const support::SpoiltCopy sounds("library/sounds", sound + std::string(".mp3"), fault);
+            conditions.soundsFolder = sounds.path();
+            Progress saved;
+            saved.total = 3;
+            launchWith(saved);
+            step(40);
+            enterMenu();
+            ASSERT_TRUE(hub->child("menuControls").visible());
+            tap("shopControls.shopButton");
+            step(12);
+            buyAndWatch("item0");
+            tap("shopWindow.closeButton");
+            EXPECT_EQ(progress().stickersBought(), 1);
+            tap("startButton");
+            stepUntil([&] { return hub->run().turn() && hub->run().turn()->live(); });
+            step(24);
+            quitRun();
+            untilMenuIsBack();
+            EXPECT_THAT(world->errors(), ElementsAre(HasSubstr(sound + std::string(".mp3"))));
+            world->errors().clear();
+        }
 }
 
 TEST(Soak, MashingMeetsNoErrorAndNoDeadEnd) {

@@ -1,4 +1,5 @@
 #include "support/App.h"
+#include "support/SpoiltCopy.h"
 
 #include <fstream>
 
@@ -274,6 +275,20 @@ TEST_F(Playing, ABalloonGivesBackTheLifeLostLast) {
     EXPECT_GT(hub->child("lifeDisplay.life0").currentFrame(), 1);
     EXPECT_EQ(hub->child("lifeDisplay.life1").currentFrame(), 1);
     EXPECT_FALSE(cover().find("balloon"));
+}
+
+TEST_F(Playing, ABalloonWhosePopCannotBeReadStillGivesItsPrize) {
+    for (const auto fault : {support::SpoiltCopy::Fault::Damaged, support::SpoiltCopy::Fault::Gone}) {
+        const support::SpoiltCopy sounds("library/sounds", "PopSound.mp3", fault);
+        conditions.soundsFolder = sounds.path();
+        begin({}, {.levelsBought = lockedNum});
+        while (!cover().find("balloon")) answer(true);
+        step(50);
+        tap(cover().child("balloon"));
+        EXPECT_EQ(hub->progress().stickersBought(), 1);
+        EXPECT_THAT(world->errors(), ElementsAre(HasSubstr("PopSound.mp3")));
+        world->errors().clear();
+    }
 }
 
 TEST_F(Playing, AGameFromABalloonIsWrittenAtOnce) {

@@ -14,7 +14,6 @@ namespace platform {
 namespace {
 
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 /// What came out of one side of the speaker.
 struct Heard {
@@ -179,13 +178,34 @@ TEST_F(MixerTest, ASpeakerPluggedInAgainTakesUpWhereTheClockIs) {
     EXPECT_NEAR(listen(200)[0].pitch(), 1000, 10);
 }
 
-TEST_F(MixerTest, AFileThatIsNotSoundIsAnErrorThatNamesIt) {
+TEST_F(MixerTest, AFileThatIsNotSoundIsReportedOnceAndPlaysAsSilenceThatEnds) {
+    std::vector<std::string> reports;
+    const TraceTap tap([&](const std::string& problem) { reports.push_back(problem); });
     const std::string whole = folder.read("library/Tones.mp3");
     folder.write("library/Empty.mp3", "");
     folder.write("library/Text.mp3", std::string(5000, 'x'));
     folder.write("library/Stub.mp3", whole.substr(0, 200));
-    for (const std::string name : {"Absent", "Empty", "Text", "Stub"})
-        EXPECT_THAT([&] { mixer.play(name); }, ThrowsMessage<Error>(HasSubstr(name + ".mp3")));
+    const std::vector<std::string> names{"Absent", "Empty", "Text", "Stub"};
+    testing::internal::CaptureStderr();
+    for (int time = 0; time < 2; ++time)
+        for (const std::string& name : names) {
+            const SoundChannel channel = mixer.play(name, {.plays = 2});
+            channel.complete().add(&owner, [this, name] { notes += name + ';'; });
+        }
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(reports.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_THAT(reports[i], HasSubstr(names[i] + ".mp3"));
+        EXPECT_THAT(said, HasSubstr(reports[i]));
+    }
+    EXPECT_EQ(listen(200)[0].peak(), 0);
+    mixer.advanceTo(2 * Mixer::silenceLength - 1);
+    EXPECT_EQ(notes, "");
+    mixer.advanceTo(2 * Mixer::silenceLength);
+    EXPECT_EQ(notes, "Absent;Empty;Text;Stub;Absent;Empty;Text;Stub;");
+    // Each mixer tells of its own.
+    Mixer(folder / "library").sound("Absent");
+    EXPECT_EQ(reports.size(), names.size() + 1);
 
     folder.write("library/Half.mp3", whole.substr(0, whole.size() / 2));
     EXPECT_NEAR(mixer.sound("Half").length(), 500, 100);
@@ -205,7 +225,7 @@ TEST_F(MixerTest, ScrambledOrVanishedFilesPlayWithinRangeOrAreRefused) {
         for (int n = 0; n < 20 * i; ++n) scrambled[random() % scrambled.size()] = static_cast<char>(random());
         const std::string name = "Scrambled" + std::to_string(i);
         folder.write("library/" + name + ".mp3", scrambled);
-        guarded([&] { mixer.play(name, {.start = 600, .plays = 1000}); });
+        mixer.play(name, {.start = 600, .plays = 1000});
     }
     mixer.play("Tones");
     std::filesystem::remove(folder / "library/Tones.mp3");

@@ -29,9 +29,11 @@ public:
         std::ofstream(*this / name, std::ios::binary) << contents;
     }
 
-    std::string read(const std::string& name) const {
+    std::string read(const std::string& name) const { return readFile(*this / name); }
+
+    static std::string readFile(const std::filesystem::path& path) {
         std::ostringstream contents;
-        contents << std::ifstream(*this / name, std::ios::binary).rdbuf();
+        contents << std::ifstream(path, std::ios::binary).rdbuf();
         return contents.str();
     }
 

@@ -56,9 +56,16 @@ TEST_F(SoundManagerTest, AMultiSoundDrawsAgainWhileLoopingAndGoesByItsLabel) {
     EXPECT_THAT(ended, ElementsAre("once"));
 }
 
-TEST_F(SoundManagerTest, RefusesAMissingSoundAndAnythingAfterKill) {
-    EXPECT_THROW(manager.playSound("NoSuchSound"), Error);
-    EXPECT_FALSE(manager.soundIsPlaying("NoSuchSound"));
+TEST_F(SoundManagerTest, AMissingSoundEndsInSilenceAndAKilledManagerRefusesAll) {
+    for (int time = 0; time < 2; ++time) manager.playSound("NoSuchSound", false, 1, noteEnd);
+    EXPECT_TRUE(manager.soundIsPlaying("NoSuchSound"));
+    world.step(24);
+    EXPECT_THAT(ended, ElementsAre("NoSuchSound", "NoSuchSound"));
+    EXPECT_FALSE(world.hasHeard("NoSuchSound"));
+    ASSERT_THAT(world.errors(), ElementsAre(testing::HasSubstr("NoSuchSound.mp3")));
+    world.errors().clear();
+    ended.clear();
+
     manager.playSound("Ding", false, 1, noteEnd);
     manager.kill();
     manager.kill();

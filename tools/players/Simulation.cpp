@@ -25,7 +25,10 @@ Simulation::Simulation(const Conditions& conditions) : Simulation(art::library()
 
 Simulation::Simulation(const Library& library, const Conditions& conditions)
     : tap_([this](const std::string& error) { errors_.push_back(error); }),
-      runtime_({library, gallery(), device_, assets() + "/library/sounds", conditions.storeFolder, conditions.seed}) {
+      ownGallery_(conditions.picturesFolder.empty() ? nullptr : std::make_unique<Gallery>(conditions.picturesFolder)),
+      runtime_({library, ownGallery_ ? *ownGallery_ : gallery(), device_,
+                conditions.soundsFolder.empty() ? assets() + "/library/sounds" : conditions.soundsFolder,
+                conditions.storeFolder, conditions.seed}) {
     device_.setScreenSize(conditions.screen.width, conditions.screen.height);
     runtime_.mixer().started.add(this, [this](const Sound& sound) { heard_.push_back(sound); });
 }

@@ -15,6 +15,9 @@ struct Conditions {
     PixelSize screen{800, 600};
     /// Empty for a store that is thrown away.
     std::string storeFolder;
+    /// Pictures or sounds from elsewhere than the app's own, each empty for the app's own.
+    std::string picturesFolder;
+    std::string soundsFolder;
 };
 
 /// A runtime on a simulated device and clock, with the real pictures and sounds. It notes every sound that starts and
@@ -43,6 +46,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<Sound> heard_;
     TraceTap tap_;
+    std::unique_ptr<Drawings> ownGallery_;
     SimulatedDevice device_;
     Runtime runtime_;
     Renderer renderer_;

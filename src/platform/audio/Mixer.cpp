@@ -34,7 +34,14 @@ bool Mixer::has(std::string_view name) const {
 }
 
 Sound Mixer::sound(std::string_view name) const {
-    return Sound(Recording::read(pathOf(name)));
+    if (const auto known = unreadable_.find(name); known != unreadable_.end()) return known->second;
+    try {
+        return Sound(Recording::read(pathOf(name)));
+    } catch (const Error& error) {
+        report(error.what());
+        const Sound silence(std::make_shared<const Recording>(Recording{{}, std::string(name), {}, silenceLength}));
+        return unreadable_.emplace(name, silence).first->second;
+    }
 }
 
 void Mixer::load(std::string_view relativePath, const Listener* owner, std::function<void(Sound)> onLoaded,
@@ -61,6 +68,8 @@ SoundChannel Mixer::play(const Sound& sound, PlayOptions options) {
     channel.setVolume(options.volume);
     channel.setPan(options.pan);
     playbacks_.push_back(playback);
+    // Silence keeps its time, but nobody hears it.
+    if (sound.recording_->path.empty()) return channel;
     output_->add(playback->voice);
     started.emit(sound);
     return channel;

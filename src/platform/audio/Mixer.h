@@ -2,6 +2,7 @@
 
 #include "platform/audio/Sound.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,8 +23,12 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
+    /// How long a sound lasts whose file cannot be read.
+    static constexpr double silenceLength = 500;
+
     bool has(std::string_view name) const;
-    /// The library sound of that name. Throws when its file is missing or damaged.
+    /// The library sound of that name. One whose file is missing or damaged is reported once, and plays as silence
+    /// that ends as a sound does, so that nothing waits on it in vain.
     Sound sound(std::string_view name) const;
     /// Reads a file by its path from the sounds folder. One of the two handlers runs at the next `advanceTo`,
     /// unless `owner` has ended or cancelled its loads by then.
@@ -62,6 +67,8 @@ private:
     void deliverEnds();
 
     std::string folder_;
+    /// The sounds that could not be read, each reported once, by name.
+    mutable std::map<std::string, Sound, std::less<>> unreadable_;
     double now_ = 0;
     bool ambient_ = false;
     std::vector<std::shared_ptr<Load>> loads_;

@@ -7,6 +7,7 @@ namespace platform {
 
 /// What is known of an MP3 file without decoding it.
 struct Recording {
+    /// Empty for the silence that stands in for a file that cannot be read.
     std::string path;
     std::string name;
     std::string words;

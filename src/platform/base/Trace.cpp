@@ -10,16 +10,18 @@ namespace {
 TraceTap* innermostTap = nullptr;
 
 bool traceIsOn() {
-    const char* setting = std::getenv("GLIMMET_TRACE");
-    return setting != nullptr && std::string_view(setting) == "1";
+    static const bool on = [] {
+        const char* setting = std::getenv("GLIMMET_TRACE");
+        return setting != nullptr && std::string_view(setting) == "1";
+    }();
+    return on;
 }
 
 } // namespace
 
 void trace(std::string_view line) {
-    static const bool on = traceIsOn();
     const std::string text(line);
-    if (on) std::fprintf(stderr, "%s\n", text.c_str());
+    if (traceIsOn()) std::fprintf(stderr, "%s\n", text.c_str());
     for (const TraceTap* tap = innermostTap; tap; tap = tap->outer_)
         if (tap->onLine_) tap->onLine_(text);
 }
@@ -32,6 +34,14 @@ void guarded(const std::function<void()>& handler) {
         for (const TraceTap* tap = innermostTap; tap; tap = tap->outer_)
             if (tap->onError_) return tap->onError_(error.what());
     }
+}
+
+void report(const std::string& problem) {
+    // The trace, when it is on, already goes to standard error.
+    if (!traceIsOn()) std::fprintf(stderr, "%s\n", problem.c_str());
+    trace(problem);
+    for (const TraceTap* tap = innermostTap; tap; tap = tap->outer_)
+        if (tap->onError_) return tap->onError_(problem);
 }
 
 TraceTap::TraceTap(Receiver onError, Receiver onLine)

@@ -19,6 +19,10 @@ void trace(std::string_view line);
 /// Runs a handler. An error that it throws is traced and the app goes on.
 void guarded(const std::function<void()>& handler);
 
+/// Tells of a fault that the app goes on past, such as a damaged file: on standard error whether or not the trace is
+/// on, and to the taps as an error. The caller says each fault once.
+void report(const std::string& problem);
+
 /// Overhears the trace and the errors of handlers for as long as it lives. Tests and the lab use it to fail on them.
 class TraceTap {
 public:
@@ -32,6 +36,7 @@ public:
 private:
     friend void trace(std::string_view line);
     friend void guarded(const std::function<void()>& handler);
+    friend void report(const std::string& problem);
 
     Receiver onError_;
     Receiver onLine_;
