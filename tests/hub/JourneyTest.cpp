@@ -209,6 +209,29 @@ TEST_F(Journey, ASoundThatCannotBeReadIsToldOfOnceAndPlayGoesOn) {
         }
 }
 
+TEST_F(Journey, APictureThatCannotBeReadIsToldOfOnceAndItsButtonsStillAnswer) {
+    using Fault = support::SpoiltCopy::Fault;
+    for (const Fault fault : {Fault::Damaged, Fault::Gone}) {
+        SCOPED_TRACE(fault == Fault::Gone ? "gone" : "damaged");
+        const support::SpoiltCopy pictures("library/pictures", "hub/menu/buttons.svg", fault);
+        conditions.picturesFolder = pictures.path();
+        launch();
+        step(40);
+        enterMenu();
+        for (int frames = 0; frames < 3; ++frames) {
+            world->snapshot(120);
+            step(12);
+        }
+        tap("startButton");
+        stepUntil([&] { return hub->run().turn() && hub->run().turn()->live(); });
+        world->snapshot(120);
+        quitRun();
+        untilMenuIsBack();
+        EXPECT_THAT(world->errors(), ElementsAre(HasSubstr("hub/menu/buttons.svg")));
+        world->errors().clear();
+    }
+}
+
 TEST(Soak, MashingMeetsNoErrorAndNoDeadEnd) {
     EXPECT_GT(players::soak(5000, {}).turns, 0);
 }

@@ -128,7 +128,7 @@ TEST_F(Rendering, TextIsMeasuredAndWrapped) {
     EXPECT_NEAR(field.localBounds().centre().x, 0, 2);
 }
 
-TEST(Gallery, APartStandsOnItsOwnOriginAndBadFilesAreNamed) {
+TEST(Gallery, APartStandsOnItsOwnOriginAndABadFileIsToldOfOnceAndStandsEmpty) {
     const support::ScratchFolder folder;
     folder.write("a/sheet.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 0 400 200">
         <rect width="9" height="9"/><g id="disc" transform="translate(200 100)"><circle r="30"/></g></svg>)svg");
@@ -141,9 +141,19 @@ TEST(Gallery, APartStandsOnItsOwnOriginAndBadFilesAreNamed) {
     EXPECT_TRUE(disc->contains({-20, -20}));
     EXPECT_FALSE(disc->contains({-25, -25}));
 
-    EXPECT_THAT([&] { gallery.picture({"a/sheet#ring"}); }, ThrowsMessage<Error>(HasSubstr("ring")));
-    EXPECT_THAT([&] { gallery.picture({"a/torn"}); }, ThrowsMessage<Error>(HasSubstr("a/torn.svg")));
-    EXPECT_THAT([&] { gallery.picture({"a/lost"}); }, ThrowsMessage<Error>(HasSubstr("a/lost.svg")));
+    std::vector<std::string> reports;
+    const TraceTap tap([&](const std::string& problem) { reports.push_back(problem); });
+    for (int time = 0; time < 2; ++time)
+        for (const char* name : {"a/sheet#ring", "a/torn", "a/torn#disc", "a/lost", "a/lost#disc"}) {
+            const auto nothing = gallery.picture({name});
+            EXPECT_EQ(gallery.picture({name}), nothing) << name;
+            EXPECT_TRUE(nothing->blank() && nothing->bounds().empty() && !nothing->contains({}));
+        }
+    // Each file once, however many of its parts are asked for; the sheet again for the part that it lacks.
+    EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("ring"), HasSubstr("a/torn.svg"), HasSubstr("a/lost.svg")));
+    EXPECT_TRUE(Gallery(folder.path()).picture({"a/lost"})->bounds().empty());
+    EXPECT_EQ(reports.size(), 4) << "another gallery tells of its own";
+
     EXPECT_THAT([&] { Gallery(folder.path(), folder.path()); }, ThrowsMessage<Error>(HasSubstr("Andika")));
 }
 

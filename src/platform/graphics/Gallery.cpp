@@ -1,5 +1,6 @@
 #include "platform/graphics/Gallery.h"
 
+#include "platform/base/Trace.h"
 #include "platform/graphics/Hash.h"
 #include "platform/graphics/RecordedDrawing.h"
 #include "platform/graphics/SvgSheet.h"
@@ -54,6 +55,21 @@ private:
     Box box_;
 };
 
+/// What stands for a picture that cannot be read.
+class Nothing : public Drawing {
+public:
+    explicit Nothing(std::uint64_t identity) : identity_(identity) {}
+
+    std::uint64_t identity() const override { return identity_; }
+    Rect bounds() const override { return {}; }
+    bool blank() const override { return true; }
+    bool contains(Point) const override { return false; }
+    void paint(Canvas&) const override {}
+
+private:
+    std::uint64_t identity_;
+};
+
 } // namespace
 
 Gallery::Gallery(std::string picturesFolder, const std::string& fontFolder)
@@ -69,10 +85,21 @@ std::string Gallery::defaultFontFolder() {
 std::shared_ptr<const Drawing> Gallery::picture(const PictureName& picture) {
     const auto identity = Hash::of(picture.name, picture.colour.value_or(noColour));
     if (const auto known = drawings_.find(identity); known != drawings_.end()) return known->second;
+    if (const auto known = unreadable_.find(identity); known != unreadable_.end()) return known->second;
     const auto mark = picture.name.find('#');
+    const std::string file = picture.name.substr(0, mark);
     const std::string part = mark == std::string::npos ? "" : picture.name.substr(mark + 1);
-    const SvgSheet& source = sheet(picture.name.substr(0, mark), picture.colour);
-    return keep(std::make_shared<RecordedDrawing>(identity, [&](Canvas& canvas) { source.draw(canvas, part); }));
+    try {
+        if (!unreadableFiles_.contains(file)) {
+            const SvgSheet& source = sheet(file, picture.colour);
+            return keep(
+                std::make_shared<RecordedDrawing>(identity, [&](Canvas& canvas) { source.draw(canvas, part); }));
+        }
+    } catch (const Error& error) {
+        report(error.what());
+    }
+    // Nothing is drawn in its place, and it is not looked for again. A button still has the hit area of its symbol.
+    return unreadable_.emplace(identity, std::make_shared<Nothing>(identity)).first->second;
 }
 
 std::shared_ptr<const Drawing> Gallery::box(const Box& box) {
@@ -97,7 +124,12 @@ const SvgSheet& Gallery::sheet(const std::string& file, std::optional<Colour> co
     if (known != sheets_.end())
         std::rotate(known, known + 1, sheets_.end());
     else
-        sheets_.push_back(std::make_unique<SvgSheet>(path, colour));
+        try {
+            sheets_.push_back(std::make_unique<SvgSheet>(path, colour));
+        } catch (const Error&) {
+            unreadableFiles_.insert(file);
+            throw;
+        }
     if (sheets_.size() > sheetsKept) sheets_.erase(sheets_.begin());
     return *sheets_.back();
 }

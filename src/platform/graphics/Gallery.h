@@ -3,6 +3,7 @@
 #include "platform/stage/Drawing.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,7 @@ public:
 
     static std::string defaultFontFolder();
 
+    /// A picture that cannot be read is told of once and stands empty, with no box and no shape.
     std::shared_ptr<const Drawing> picture(const PictureName& picture) override;
     std::shared_ptr<const Drawing> box(const Box& box) override;
     std::shared_ptr<const Drawing> text(const std::string& text, const TextStyle& style) override;
@@ -35,6 +37,10 @@ private:
     std::vector<std::unique_ptr<SvgSheet>> sheets_;
     std::map<std::uint64_t, std::shared_ptr<const Drawing>> drawings_;
     std::size_t sweepAt_;
+    /// What could not be read, each told of once: whole files, and the pictures that stand empty for them or for a
+    /// part that is not there.
+    std::set<std::string> unreadableFiles_;
+    std::map<std::uint64_t, std::shared_ptr<const Drawing>> unreadable_;
 };
 
 } // namespace platform
