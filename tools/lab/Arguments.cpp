@@ -1,5 +1,7 @@
 #include "lab/Arguments.h"
 
+#include "platform/storage/Files.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -12,6 +14,16 @@ using platform::Error;
 
 constexpr std::array valued{"--level", "--as", "--film", "--seed", "--seeds", "--ratio", "--store", "--frames"};
 constexpr const char* storeFile = "CorvaldineMobile.json";
+
+/// Written as the app writes its store, so that a failure leaves the old one whole.
+std::error_code replaceWith(const std::string& wanted, const std::string& made) {
+    try {
+        platform::replaceFile(wanted, platform::readFile(made, std::string().max_size()).value());
+        return {};
+    } catch (const std::system_error& error) {
+        return error.code();
+    }
+}
 
 } // namespace
 
@@ -55,7 +67,7 @@ bool Arguments::keepStore() const {
         if (fs::copy_file(file.path(), aside, failure)) std::fprintf(stderr, "glimmet-lab: kept %s\n", aside.c_str());
         if (failure) break;
     }
-    if (!failure) fs::copy_file(folder / storeFile, wanted, fs::copy_options::overwrite_existing, failure);
+    if (!failure) failure = replaceWith(wanted, folder / storeFile);
     if (failure) std::fprintf(stderr, "glimmet-lab: cannot write %s: %s\n", wanted.c_str(), failure.message().c_str());
     return !failure;
 }
