@@ -81,18 +81,19 @@ std::string Arguments::text(const std::string& option, const std::string& otherw
     return has(option) ? options_.at(option) : otherwise;
 }
 
-int Arguments::number(const std::string& option, int otherwise) const {
+int Arguments::number(const std::string& option, int otherwise, int largest) const {
     const std::string digits = text(option, std::to_string(otherwise));
     int value = 0;
     const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (failure != std::errc{} || *end != '\0' || value < 0) throw Error(option + " needs a whole number");
+    if (end != digits.data() + digits.size() || (failure != std::errc{} && failure != std::errc::result_out_of_range))
+        throw Error(option + " needs a whole number");
+    if (failure != std::errc{} || value < 0 || value > largest)
+        throw Error(option + " is out of range: it goes from 0 to " + std::to_string(largest));
     return value;
 }
 
 int Arguments::level() const {
-    const int level = number("--level", 0);
-    if (level > 2) throw Error("--level is 0, 1 or 2");
-    return level;
+    return number("--level", 0, 2);
 }
 
 players::Conditions Arguments::conditions() const {
