@@ -4,7 +4,9 @@
 #include "platform/graphics/Gallery.h"
 #include "platform/stage/Runtime.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <span>
 
@@ -47,7 +49,9 @@ int main(int argc, char** argv) {
             fullScreen = false;
         } else if (option == "--help" || option == "--version") {
             std::fputs(option == "--help" ? help : "Glimmet " GLIMMET_VERSION "\n", stdout);
-            return 0;
+            if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+            std::fprintf(stderr, "glimmet: Cannot write to standard output: %s\n", std::strerror(errno));
+            return 1;
         } else {
             std::fprintf(stderr, "glimmet: Unknown option %s (try --help)\n", option.data());
             return usageError;

@@ -92,6 +92,18 @@ TEST_F(NumberRows, OnlyTheFirstPressOnTheRunAnswers) {
 
 using Draws = support::World;
 
+TEST_F(Draws, FromAnEmptySeriesSayWhereTheyWereDrawn) {
+    const platform::Clip bare;
+    std::vector<platform::Clip*> holes = bare.series("hole");
+    const auto drawing = [&] { draw::oneOf(holes); };
+    const std::string line = std::to_string(__LINE__ - 1);
+    EXPECT_THAT(drawing, testing::ThrowsMessage<platform::Error>(testing::HasSubstr("MechanismsTest.cpp:" + line)));
+    EXPECT_THAT([&] { draw::takeOne(holes); }, testing::Throws<platform::Error>());
+    holes.push_back(nullptr);
+    EXPECT_EQ(draw::takeOne(holes), nullptr);
+    EXPECT_TRUE(holes.empty());
+}
+
 TEST_F(Draws, KeepToTheirRanges) {
     std::map<int, int> ceilings, nearests;
     std::set<int> shuffled;

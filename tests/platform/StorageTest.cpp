@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +78,51 @@ TEST_F(StorageTest, EveryFileThatCannotBeParsedIsKeptUnderANameOfItsOwn) {
         EXPECT_TRUE(std::filesystem::exists(folder / keptAs));
     }
     for (const auto& [contents, keptAs] : cases) EXPECT_TRUE(folder.read(keptAs) == contents) << keptAs;
+}
+
+TEST_F(StorageTest, WhatIsNoPlainFileOfASaneSizeIsKeptAsideAtOnceWithoutBeingRead) {
+    namespace fs = std::filesystem;
+    const std::string huge = R"({"best": 1, "pad": ")" + std::string(2 << 20, 'x') + "\"}";
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> cases{
+        {"a link to an endless device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a pipe with no writer", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"a file too large", [&](const std::string& path) { std::ofstream(path) << huge; }},
+    };
+    for (const auto& [what, make] : cases) {
+        fs::remove_all(folder / "Save.json");
+        fs::remove_all(folder / "Save.json.damaged");
+        make(folder / "Save.json");
+        const auto kept = fs::symlink_status(folder / "Save.json").type();
+        storage.reset();
+        // A launch that reads what it should not never ends or eats the memory, so it runs apart, on a deadline.
+        const pid_t launcher = fork();
+        ASSERT_GE(launcher, 0);
+        if (launcher == 0) {
+#ifndef __SANITIZE_ADDRESS__
+            const rlimit memory{1 << 30, RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &memory);
+#endif
+            try {
+                Store& store = launch();
+                const bool defaults = !store.get<int>("best");
+                store.set("best", 2);
+                _exit(defaults && store.flush() ? 0 : 1);
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        int status = -1;
+        for (int waited = 0; waited < 500 && waitpid(launcher, &status, WNOHANG) == 0; ++waited) usleep(10000);
+        if (status == -1) {
+            kill(launcher, SIGKILL);
+            waitpid(launcher, nullptr, 0);
+        }
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << what << " was read, or the launch hung";
+        EXPECT_EQ(fs::symlink_status(folder / "Save.json.damaged").type(), kept) << what;
+        EXPECT_EQ(launch().get<int>("best"), 2) << what;
+    }
+    EXPECT_EQ(fs::file_size(folder / "Save.json.damaged"), huge.size());
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceLeavesTheOldFileAndLosesNothingWhenThereIsRoomAgain) {

@@ -1,5 +1,7 @@
 #include "lab/Arguments.h"
 
+#include "platform/storage/Files.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -12,6 +14,16 @@ using platform::Error;
 
 constexpr std::array valued{"--level", "--as", "--film", "--seed", "--seeds", "--ratio", "--store", "--frames"};
 constexpr const char* storeFile = "CorvaldineMobile.json";
+
+/// Written as the app writes its store, so that a failure leaves the old one whole.
+std::error_code replaceWith(const std::string& wanted, const std::string& made) {
+    try {
+        platform::replaceFile(wanted, platform::readFile(made, std::string().max_size()).value());
+        return {};
+    } catch (const std::system_error& error) {
+        return error.code();
+    }
+}
 
 } // namespace
 
@@ -55,7 +67,7 @@ bool Arguments::keepStore() const {
         if (fs::copy_file(file.path(), aside, failure)) std::fprintf(stderr, "glimmet-lab: kept %s\n", aside.c_str());
         if (failure) break;
     }
-    if (!failure) fs::copy_file(folder / storeFile, wanted, fs::copy_options::overwrite_existing, failure);
+    if (!failure) failure = replaceWith(wanted, folder / storeFile);
     if (failure) std::fprintf(stderr, "glimmet-lab: cannot write %s: %s\n", wanted.c_str(), failure.message().c_str());
     return !failure;
 }
@@ -69,18 +81,19 @@ std::string Arguments::text(const std::string& option, const std::string& otherw
     return has(option) ? options_.at(option) : otherwise;
 }
 
-int Arguments::number(const std::string& option, int otherwise) const {
+int Arguments::number(const std::string& option, int otherwise, int largest) const {
     const std::string digits = text(option, std::to_string(otherwise));
     int value = 0;
     const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (failure != std::errc{} || *end != '\0' || value < 0) throw Error(option + " needs a whole number");
+    if (end != digits.data() + digits.size() || (failure != std::errc{} && failure != std::errc::result_out_of_range))
+        throw Error(option + " needs a whole number");
+    if (failure != std::errc{} || value < 0 || value > largest)
+        throw Error(option + " is out of range: it goes from 0 to " + std::to_string(largest));
     return value;
 }
 
 int Arguments::level() const {
-    const int level = number("--level", 0);
-    if (level > 2) throw Error("--level is 0, 1 or 2");
-    return level;
+    return number("--level", 0, 2);
 }
 
 players::Conditions Arguments::conditions() const {

@@ -2,6 +2,7 @@
 
 #include "players/Simulation.h"
 
+#include <limits>
 #include <map>
 
 namespace lab {
@@ -21,7 +22,8 @@ public:
     const std::string& word(std::size_t index, std::string_view meaning) const;
     bool has(const std::string& option) const { return options_.contains(option); }
     std::string text(const std::string& option, const std::string& otherwise = {}) const;
-    int number(const std::string& option, int otherwise) const;
+    /// Throws unless it is a whole number from 0 to `largest`.
+    int number(const std::string& option, int otherwise, int largest = std::numeric_limits<int>::max()) const;
 
     int level() const;
     /// From `--seed`, `--ratio` and `--store`.

@@ -156,12 +156,13 @@ Symbol sky(std::string_view name, double height) {
         .place(flecks(state), at(225, height == 600 ? -370 : -160));
 }
 
-/// Frame 1 to 4 are the skies as they lie after no, one, two and three quarter turns.
+/// Frame 1 to 4 are the skies as they lie after no, one, two and three quarter turns, of which the easy level is only
+/// ever given none or two.
 Symbol skies(int level, const Layout& layout) {
     const auto names = Rules::statesAt(level);
     const int count = static_cast<int>(names.size());
     Symbol all;
-    for (int quarters = 0; quarters < 4; quarters += 4 / count) {
+    for (int quarters = 0; quarters < 4; quarters += level == EASY ? 2 : 1) {
         const double x = layout.centre.x + (level == EASY && quarters > 0 ? Rules::easyShift : 0);
         for (int i = 0; i < count; ++i) {
             const Point seat = turnedBy(layout.seat, 360.0 * i / count + 90 * quarters);

@@ -23,6 +23,12 @@ bool coin() {
     return Tools::rand(2) == 1;
 }
 
+void needSome(std::size_t count, std::string_view file, int line) {
+    if (count > 0) return;
+    throw platform::Error("Nothing to draw from at " + std::string(file.substr(file.find_last_of('/') + 1)) + ':' +
+                          std::to_string(line) + ": the list is empty");
+}
+
 std::vector<int> permutation(int count) {
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);

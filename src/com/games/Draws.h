@@ -17,14 +17,20 @@ bool coin();
 /// 0 to `count` - 1 in a random order.
 std::vector<int> permutation(int count);
 
+/// Throws `platform::Error`, saying where it was drawn, when there is nothing to draw from: a series of children that
+/// the artwork lacks, for one.
+void needSome(std::size_t count, std::string_view file, int line);
+
 template <class List>
-auto oneOf(const List& list) {
+auto oneOf(const List& list, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    needSome(std::size(list), file, line);
     return list[tools::Tools::rand(static_cast<int>(std::size(list)))];
 }
 
 /// Removes one at random and returns it.
 template <class T>
-T takeOne(std::vector<T>& list) {
+T takeOne(std::vector<T>& list, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    needSome(list.size(), file, line);
     const auto chosen = list.begin() + tools::Tools::rand(static_cast<int>(list.size()));
     T taken = std::move(*chosen);
     list.erase(chosen);

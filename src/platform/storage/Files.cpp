@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -31,13 +32,28 @@ Descriptor::~Descriptor() {
     close(descriptor_);
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    if (!std::filesystem::exists(path)) return std::nullopt;
-    const Descriptor file(path, O_RDONLY);
+std::optional<std::string> readFile(const std::string& path, std::size_t largest) {
+    std::optional<Descriptor> opened;
+    try {
+        // Without waiting, so that a pipe cannot hold the app up before it is turned away.
+        opened.emplace(path, O_RDONLY | O_NONBLOCK);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory)
+            return std::nullopt;
+        throw;
+    }
+    const Descriptor& file = *opened;
+    // What was opened is what is judged, whatever the name led to.
+    struct stat status {};
+    checked(fstat(file.get(), &status));
+    if (!S_ISREG(status.st_mode)) throw std::system_error(std::make_error_code(std::errc::not_supported));
     std::string contents;
     std::array<char, 4096> block{};
-    while (const auto count = checked(read(file.get(), block.data(), block.size())))
+    while (const auto count = checked(read(file.get(), block.data(), block.size()))) {
+        // The size is measured as the file is read, as it may grow after the status was taken.
+        if (contents.size() + count > largest) throw std::system_error(std::make_error_code(std::errc::file_too_large));
         contents.append(block.data(), count);
+    }
     return contents;
 }
 

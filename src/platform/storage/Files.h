@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@ private:
     int descriptor_;
 };
 
-/// Nothing when there is no such file; throws `std::system_error` when there is one that cannot be read.
-std::optional<std::string> readFile(const std::string& path);
+/// Nothing when there is no such file. Throws `std::system_error` when there is one that cannot be read, or that is
+/// not a plain file (a pipe, a device or a folder, even behind a link), or that holds more than `largest` bytes.
+std::optional<std::string> readFile(const std::string& path, std::size_t largest);
 
 /// Leaves the old contents or the new ones whatever happens, a power cut included. Throws `std::system_error`.
 void replaceFile(const std::string& path, std::string_view contents);

@@ -15,6 +15,8 @@ using Json = nlohmann::json;
 
 /// Writing JSON recurses, so a file nested more deeply than any of ours is taken as damaged.
 constexpr int deepestNesting = 32;
+/// Far more than a store ever holds, and still little to read at every launch.
+constexpr std::size_t largestFile = 1 << 20;
 
 std::optional<Json> parseObject(const std::string& text) {
     bool tooDeep = false;
@@ -80,7 +82,7 @@ Store::~Store() = default;
 void Store::read() {
     std::optional<Json> json;
     try {
-        const auto text = readFile(path_);
+        const auto text = readFile(path_, largestFile);
         if (!text) return;
         json = parseObject(*text);
     } catch (const std::system_error&) {
