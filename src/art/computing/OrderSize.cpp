@@ -92,11 +92,28 @@ Symbol figure(int size) {
     return self.label(leap + 2, "jump").label(dance + 2, "gen1").label(dance + 12, "gen2").label(tumble + 2, "woo");
 }
 
-Symbol anyOwl() {
-    return Symbol().stopAt(1).repeat(Rules::sizeCount, [](Symbol& self, int size) {
-        self.place(hitArea({-44, -84, 88, 92}), on(size + 1))
-            .child(numbered("creature", size), figure(size), at(0, 0).scaled(scales[size]), on(size + 1));
+/// How far above its own place an owl is drawn, size by size. The owls on the log stand on theirs.
+using Lifts = std::array<double, Rules::sizeCount>;
+
+Symbol anyOwl(const Lifts& lifts = {}) {
+    return Symbol().stopAt(1).repeat(Rules::sizeCount, [&](Symbol& self, int size) {
+        const Pose pose = at(0, -lifts[size]);
+        self.place(hitArea({-44, -84, 88, 92}), pose, on(size + 1))
+            .child(numbered("creature", size), figure(size), pose.scaled(scales[size]), on(size + 1));
     });
+}
+
+/// Below the feet of an owl on its nest, in the owl's own units: halfway between where one standing in the nest and
+/// one held with its body over the nest would have their feet.
+constexpr double inNest = 48.5;
+
+/// A slot's place is lower than the owl drawn in it, so that the slot takes an owl let go anywhere from standing in
+/// its nest to held over it. For the biggest owls that is nearly all of the reach.
+Lifts liftsIn(const Layout& layout) {
+    Lifts lifts;
+    for (int size = 0; size < Rules::sizeCount; ++size)
+        lifts[size] = inNest * scales[size] - Rules::slotSag.y / layout.scale;
+    return lifts;
 }
 
 void layOut(Symbol& scene, int level) {
@@ -105,13 +122,16 @@ void layOut(Symbol& scene, int level) {
     const int count = static_cast<int>(sizes.size());
     const Option frame = on(level + 1);
     const Art creature = anyOwl();
+    const Lifts lifts = liftsIn(layout);
+    const Art slot = anyOwl(lifts);
     const std::vector<double> nests = nestsAlong(layout, sizes);
     for (int i = 0; i < count; ++i) {
         const Pose bough = at(nests[i], boughY).scaled(layout.scale);
         const Pose nest = bough.scaled(scales[sizes[i]]);
+        const Pose place = at(nests[i], boughY + lifts[sizes[i]] * layout.scale).scaled(layout.scale);
         if (i == 0 || i == count - 1) scene.child(numbered("ghost", i), part("ghost"), nest, frame, decor);
         scene.place(part("nest-back"), nest, frame, decor)
-            .child(numbered("answer", i), creature, bough, frame, decor)
+            .child(numbered("answer", i), slot, place, frame, decor)
             .place(part("nest"), nest, frame, decor);
     }
     for (int i = 0; i < count; ++i)

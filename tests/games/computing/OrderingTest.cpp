@@ -1,4 +1,5 @@
 #include "com/games/computing/ICT_OrderHeight.h"
+#include "players/Turn.h"
 #include "support/TurnTest.h"
 
 #include <algorithm>
@@ -82,6 +83,40 @@ TEST_F(Ordering, TheOwlsCelebrateWithinAFourByThreeScreen) {
         EXPECT_GE(left, 0) << level;
         EXPECT_LE(right, 800) << level;
     }
+}
+
+/// A child lets an owl go when it looks to be in its nest: standing in it, or held with its body over it. Either way
+/// it lands, at every level and on both shapes of screen.
+TEST(OwlsInNests, AnOwlLetGoWhereItLooksToSitInItsNestLands) {
+    const auto middle = [](const Picture& picture) { return picture.stageBounds().centre(); };
+    for (const PixelSize screen : {PixelSize{800, 600}, PixelSize{1067, 600}})
+        for (int level : {EASY, MEDIUM, HARD})
+            for (const bool standing : {true, false}) {
+                players::Turn turn("OrderSize", level, {.screen = screen});
+                players::Child child(turn, true, 1);
+                child.waitForStart();
+                std::vector<const Picture*> nests;
+                for (const Picture* each : players::picturesIn(turn.activity(), "computing/owls#nest"))
+                    if (each->source().name == "computing/owls#nest") nests.push_back(each);
+                const auto slots = turn.activity().series("answer");
+                for (int i = 0; i < std::ssize(slots); ++i) {
+                    SCOPED_TRACE(testing::Message() << screen.width << " level " << level << " nest " << i
+                                                    << (standing ? " standing" : " held over"));
+                    const Clip& slot = *slots[i];
+                    const Picture& nest = **std::ranges::min_element(nests, {}, [&](const Picture* each) {
+                        return std::abs(middle(*each).x - slot.localToStage().x);
+                    });
+                    const auto creatures = turn.activity().series("creature");
+                    const Clip& owl = **std::ranges::find(creatures, slot.currentFrame(), &Clip::currentFrame);
+                    const Rect body = players::picturesIn(owl, "computing/owls#body").at(0)->stageBounds();
+                    const Point origin = owl.localToStage();
+                    // Its feet in the middle of the nest, or the middle of its body there.
+                    const Point aim = standing ? Point{body.centre().x, body.bottom()} : body.centre();
+                    child.drag(owl, middle(nest) + origin - aim);
+                    child.wait(2);
+                    EXPECT_TRUE(slot.visible());
+                }
+            }
 }
 
 TEST_F(Ordering, OnlyTheOwlsCanBeTakenUnderTheCover) {

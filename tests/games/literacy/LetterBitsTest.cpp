@@ -59,6 +59,28 @@ TEST_F(LetterHalvesTest, NoDistractorThatCanBeOfferedLooksLikeTheRightHalf) {
         }
 }
 
+/// How wide a half lies on its piece, for its letter's width in the cutter.
+TEST_F(LetterHalvesTest, AHalfKeepsWhatTellsItsLetterApart) {
+    Activity& scene = world.stage().addChild(create<Activity>("LetterBits"));
+    Clip& piece = scene.child("item0");
+    Clip& holder = scene.child("answerHolder");
+    const struct {
+        int half;
+        double least, most;
+        const char* why;
+    } cases[] = {{33, 0.85, 1, "b's stem half, whose bowl would otherwise be the bars of an E"},
+                 {47, 0.85, 1, "p's stem half, whose bowl would otherwise be the bars of an F"},
+                 {2, 0, 0.7, "the left of o, which would otherwise be a c"}};
+    for (const auto& each : cases) {
+        piece.gotoAndStop(each.half);
+        holder.gotoAndStop((each.half + 1) / 2);
+        const double width = piece.child("item").stageBounds().width;
+        const double letter = players::picturesIn(holder, "literacy/letter-biscuits#").at(0)->stageBounds().width;
+        EXPECT_GE(width / letter, each.least) << each.why;
+        EXPECT_LE(width / letter, each.most) << each.why;
+    }
+}
+
 TEST_F(LetterHalvesTest, DistractorsShareTheAnswersGroupOnlyAboveTheEasyLevel) {
     for (const int level : {EASY, MEDIUM, HARD}) {
         std::set<int> asked, besideEight;

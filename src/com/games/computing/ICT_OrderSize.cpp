@@ -8,9 +8,6 @@ namespace {
 
 using tools::CustomMovieClip;
 
-constexpr Point slotReach{50, 50};
-/// A slot reaches this much further down, and less far up.
-constexpr Point slotSag{0, 10};
 constexpr std::array cues{"woo", "jump", "gen1", "gen2"};
 
 CustomMovieClip& figureOf(const Clip& holder) {

@@ -15,6 +15,10 @@ public:
     static constexpr int standingFrame = 1;
     static constexpr int heldFrame = 3;
     static constexpr int celebrations = 3;
+    /// A slot takes a creature let go less than this far from its place on either axis, measured from a point this
+    /// much above the creature's place: from 40 above the slot to 60 below it.
+    static constexpr Point slotReach{50, 50};
+    static constexpr Point slotSag{0, 10};
 
     /// A level's sizes, slot by slot.
     static std::vector<int> order(int level);
