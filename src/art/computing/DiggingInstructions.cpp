@@ -11,7 +11,7 @@ namespace {
 using Rules = com::games::ICT_DiggingInstructions;
 
 constexpr Colour sand = 0xF0C377;
-constexpr double dogScale = 0.4;
+constexpr double dogScale = 0.44;
 /// How far below the dog's origin its feet are.
 constexpr double dogFeet = 46;
 constexpr double catScale = 0.52;
@@ -68,14 +68,19 @@ Symbol item() {
         .child("cat_mc", hider, Pose{}.flipped(), on(Rules::rightItemFrame), hidden);
 }
 
-Symbol tile() {
+/// The heaps differ a little in shape and shade, so that the field reads as a beach rather than a chart. The plain
+/// round heap comes most often, and the one with a shell least.
+constexpr int heapKinds = 4;
+constexpr std::array heapShapes{0, 2, 3, 0, 1, 2, 0, 3};
+constexpr std::array<Colour, 3> heapSands{0xF3C77C, 0xEDBB6C, 0xF7D28F};
+
+Symbol tile(int shape, Colour shade) {
     return Symbol()
         .stopAt(1)
         .place(hitArea(80, 66))
-        .place(part("plot"))
         .child("glow", part("glow"), hidden)
         .place(part("hole"), at(0, 8), from(3), popIn(3))
-        .place(part("heap"), at(0, 18), during(1, 4), popOut(2))
+        .place(picture(numbered("computing/sand-heaps#heap", shape), shade), at(0, 22), during(1, 4), popOut(2))
         .place(effects::splash(sand, 60), from(2))
         .child("item_mc", item())
         .stopAt(Rules::dugFrame);
@@ -87,11 +92,13 @@ Symbol dog() {
     constexpr int dig = 2 + 2 * leans.size();
     constexpr int done = dig + Rules::digLoopFrames + 1;
     const Pose standing = at(0, dogFeet).scaled(dogScale);
-    const Art runs = cast::dog(Act::Run), bounds = cast::dog(Act::Hop);
+    // A day at the seaside: the dog has its sun hat on.
+    const cast::Acting dressed{.hat = cast::hat(cast::Hat::Sun, colour::red)};
+    const Art runs = cast::dog(Act::Run, dressed), bounds = cast::dog(Act::Hop, dressed);
     return Symbol()
         .label(1, "still2")
         .stopAt(1)
-        .place(cast::dog(), standing, on(1))
+        .place(cast::dog(Act::Idle, dressed), standing, on(1))
         .repeat(leans.size(),
                 [&](Symbol& self, int i) {
                     const int first = 2 + 2 * i;
@@ -101,10 +108,10 @@ Symbol dog() {
                                slide(first, first + 1, {0, -2}));
                 })
         .label(dig, "dig3")
-        .place(cast::dog(Act::Rummage), standing, during(dig, done - 1))
+        .place(cast::dog(Act::Rummage, dressed), standing, during(dig, done - 1))
         .place(effects::splash(sand, 70), at(0, dogFeet), during(dig, done - 1))
         .label(done, "still3")
-        .place(once(6, cast::dog(Act::Cheer), standing, fly(1, 6, {-84, 28}, 26)), on(done));
+        .place(once(6, cast::dog(Act::Cheer, dressed), standing, fly(1, 6, {-84, 28}, 26)), on(done));
 }
 
 Symbol card() {
@@ -125,10 +132,20 @@ Symbol scene() {
         .place(bobbing(part("boat"), 2, 36), at(500, 78), decor)
         .place(swaying(part("crab"), 6, 16), at(738, 400), decor)
         .place(part("mat"), at(centreOf(Rules::start)), decor);
-    const Art plot = tile(), directionCard = card();
-    for (int row = 1; row <= Rules::rows; ++row)
-        for (int column = 1; column <= Rules::columns; ++column)
-            beach.child(Rules::nameOf({column, row}), plot, at(centreOf({column, row})));
+    std::vector<Art> plots;
+    for (int shape = 0; shape < heapKinds; ++shape)
+        for (const Colour shade : heapSands) plots.push_back(tile(shape, shade));
+    const Art directionCard = card();
+    const auto pick = [](int index, int salt, int count) {
+        return std::min(count - 1, static_cast<int>((jitter(index, salt) + 1) / 2 * count));
+    };
+    for (int row = 1, index = 0; row <= Rules::rows; ++row)
+        for (int column = 1; column <= Rules::columns; ++column, ++index) {
+            const int shape = heapShapes.at(pick(index, 7, std::ssize(heapShapes)));
+            const int shade = pick(index, 8, std::ssize(heapSands));
+            beach.child(Rules::nameOf({column, row}), plots[shape * heapSands.size() + shade],
+                        at(centreOf({column, row})));
+        }
     return beach.child("dog_mc", dog(), at(centreOf(Rules::start)).moved(0, 26 - dogFeet), decor)
         .repeat(3, [&](Symbol& self, int i) {
             self.child(numbered("button", i + 1), directionCard, at(spread(i, 3, 116, 392), 553), decor);
@@ -138,7 +155,7 @@ Symbol scene() {
 Symbol icon() {
     return Symbol()
         .place(part("beach"), at(-320, -100).scaled(0.8))
-        .place(cast::dog(Act::Still), at(-36, 40).scaled(0.48))
+        .place(cast::dog(Act::Still, {.hat = cast::hat(cast::Hat::Sun, colour::red)}), at(-36, 40).scaled(0.48))
         .place(part("hole"), at(30, 54).scaled(1.2))
         .place(Symbol()
                    .place(hitArea({-90, -140, 180, 156}), asMask)

@@ -13,11 +13,14 @@ constexpr Rect pane{130, 104, 540, 352};
 
 struct Layout {
     Who resident;
-    /// A letter is a splat of that paint, and "/" ends a row.
+    /// A letter is a splat of that paint or mud, and "/" ends a row.
     std::string_view rows;
 };
 
-constexpr std::string_view paintLetters = "rbygvop";
+constexpr std::string_view paintLetters = "rbygvopm";
+constexpr std::array<Colour, 8> paints{colour::red,    colour::blue,   colour::yellow, colour::green,
+                                       colour::purple, colour::orange, colour::pink,   0x9A6A44};
+constexpr int splatShapes = 6;
 
 constexpr std::array<Layout, 9> layouts{{
     {Who::Cat, "r.y.b/.g.o./v.p.r/"},
@@ -26,9 +29,9 @@ constexpr std::array<Layout, 9> layouts{{
     {Who::MrsMonster, ".rr..rr./rpprrppr/rppppppr/.rrpprr./...rr.../"},
     {Who::Dog, "..rrrr../.royyor./roygbyor/oygbbgyo/ygb..bgy/"},
     {Who::Cat, "o..bbb../oobyybbb/.obbybgb/oobyybbb/o..bbb../"},
-    {Who::Monster, "roygbvproyg/oygbvproygb/ygbvproygbv/gbvproygbvp/bvproygbvpr/vproygbvpro/proygbvproy/"},
-    {Who::Cat, "vvv.g.g.vvv/vypv.o.vpyv/vppvvovvppv/.vvvvovvvv./.bbbbobbbb./bygbbobbgyb/bbbb.o.bbbb/"},
-    {Who::Dog, "bb..ppp..bb/b.pprrrpp.b/.pprryrrpp./.ppryyyrpp./.pprryrrpp./g.pprrrpp.g/ggg.ppp.ggg/"},
+    {Who::Monster, "roygbmproyg/oygbmproygb/ygbmproygbm/gbmproygbmp/bmproygbmpr/mproygbmpro/proygbmproy/"},
+    {Who::Cat, "vvv.g.g.vvv/vypv.m.vpyv/vppvvmvvppv/.vvvvmvvvv./.bbbbmbbbb./bygbbmbbgyb/bbbb.m.bbbb/"},
+    {Who::Dog, "mm..ppp..mm/m.pprrrpp.m/.pprryrrpp./.ppryyyrpp./.pprryrrpp./g.pprrrpp.g/ggg.ppp.ggg/"},
 }};
 
 Art part(const char* name) {
@@ -36,21 +39,24 @@ Art part(const char* name) {
 }
 
 Art splat(int shape, Colour paint) {
-    return picture(numbered("computing/house-front#splat", shape % 3), paint);
+    return picture(numbered("computing/house-front#splat", shape % splatShapes), paint);
 }
 
 void placeSplats(Symbol& scene, std::string_view rows, int frame) {
     const int columns = static_cast<int>(rows.find('/'));
     const int lines = static_cast<int>(rows.size()) / (columns + 1);
-    const double size = 0.34 + 4.4 / columns;
+    // About as wide as the gap between two, so that on a crowded window each splat still shows its own shape.
+    const double size = 0.12 + 5.5 / columns;
     const Rect splashed = pane.grown(-54 * size);
+    const double pitch = splashed.width / (columns - 1);
     for (int cell = 0, count = 0; cell < std::ssize(rows); ++cell) {
         const auto paint = paintLetters.find(rows[cell]);
         if (paint == std::string_view::npos) continue;
         const double x = splashed.x + splashed.width * (cell % (columns + 1)) / (columns - 1);
         const double y = splashed.y + splashed.height * (cell / (columns + 1)) / (lines - 1);
-        const Pose pose = at(x + 7 * jitter(cell), y + 7 * jitter(cell, 1)).scaled(size);
-        scene.child(numbered("splat_", count++), splat(cell, colour::bright.at(paint)), pose, on(frame), decor);
+        const Pose pose = at(x + 0.16 * pitch * jitter(cell), y + 0.16 * pitch * jitter(cell, 1)).scaled(size);
+        const int shape = static_cast<int>((jitter(cell, frame) + 1) * splatShapes);
+        scene.child(numbered("splat_", count++), splat(shape, paints.at(paint)), pose, on(frame), decor);
     }
 }
 

@@ -48,11 +48,12 @@ Symbol blinking(int phase) {
 
 void addAccessories(Symbol& body, const Build& build, const Move& lift) {
     const Pose face = at(build.face), hand = at(build.hand);
-    const Pose back = at(build.tail.x - 2, build.face.y + 30);
+    // Dressed up as a friendly bat: the wings spread from below the face, clear of the beak and its little fangs.
+    const Pose back = at(build.tail.x - 2, build.face.y + 46).scaled(0.85);
     const auto add = [&](const char* name, const Art& art) { body.child(name, art, hidden, lift); };
     add("scary", Symbol()
                      .place(part("bat-wing"), back)
-                     .place(part("bat-wing"), at(-back.x + 6, back.y + 6).flipped().scaled(0.85))
+                     .place(part("bat-wing"), at(-back.x + 8, back.y + 6).flipped().scaled(0.75))
                      .place(part("horns"), build.crown)
                      .place(part("fangs"), face));
     add("dirt", part(std::string("mud-") + build.name));

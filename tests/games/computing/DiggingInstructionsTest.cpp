@@ -2,6 +2,7 @@
 #include "players/computing/DiggingTrail.h"
 #include "support/TurnTest.h"
 
+#include <map>
 #include <set>
 
 namespace com::games {
@@ -51,18 +52,34 @@ TEST_F(DiggingInstructions, LegEndsCountOnlyInOrderButTheCatsTileAlwaysWins) {
     }
 }
 
-TEST_F(DiggingInstructions, EveryTileLooksAlikeAndNoneIsShielded) {
-    begin("DiggingInstructions", HARD);
-    child().waitForStart();
-    const auto look = players::pictureNamesIn(scene().child("area1_1"));
-    for (int row = 1; row <= Rules::rows; ++row)
-        for (int column = 1; column <= Rules::columns; ++column) {
-            if (Rules::Tile{column, row} == Rules::start) continue;
-            const Clip& tile = scene().child(Rules::nameOf({column, row}));
-            EXPECT_EQ(players::pictureNamesIn(tile), look);
-            for (const Point spot : {Point{}, Point{0, 28}, Point{-36, -28}})
-                EXPECT_TRUE(stage().targetAt(tile.localToStage(spot)).isWithin(tile)) << tile.name();
-        }
+/// The pictures that a tile shows, each with its colour.
+std::vector<std::string> lookOf(const Clip& tile) {
+    std::vector<std::string> look;
+    for (const Picture* picture : players::picturesIn(tile))
+        look.push_back(picture->source().name + " " + std::to_string(picture->source().colour.value_or(0)));
+    return look;
+}
+
+TEST_F(DiggingInstructions, NoTileGivesAwayWhereTheCatIsAndNoneIsShielded) {
+    std::map<std::string, std::vector<std::string>> looks;
+    std::set<std::pair<int, int>> catSpots;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        begin("DiggingInstructions", HARD, seed);
+        child().waitForStart();
+        const Point cat = players::legEnds(scene()).back();
+        catSpots.insert({static_cast<int>(cat.x), static_cast<int>(cat.y)});
+        for (int row = 1; row <= Rules::rows; ++row)
+            for (int column = 1; column <= Rules::columns; ++column) {
+                if (Rules::Tile{column, row} == Rules::start) continue;
+                const Clip& tile = scene().child(Rules::nameOf({column, row}));
+                const auto [first, isNew] = looks.try_emplace(tile.name(), lookOf(tile));
+                EXPECT_EQ(lookOf(tile), first->second) << tile.name();
+                if (seed > 1) continue;
+                for (const Point spot : {Point{}, Point{0, 28}, Point{-36, -28}})
+                    EXPECT_TRUE(stage().targetAt(tile.localToStage(spot)).isWithin(tile)) << tile.name();
+            }
+    }
+    EXPECT_GT(catSpots.size(), 1U);
 }
 
 } // namespace
