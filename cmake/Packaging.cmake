@@ -50,3 +50,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-sil-andika)
 include(CPack)
 
+# The package is built afresh and put to lintian, Debian's checker of packages. Its one complaint left is that the
+# architecture's package holds the pictures and sounds, which would need a second package to answer.
+if(GLIMMET_DEVELOPER AND NOT GLIMMET_SANITIZE)
+  add_test(NAME Package COMMAND ${CMAKE_SOURCE_DIR}/packaging/check-package ${CMAKE_CPACK_COMMAND}
+                                ${CMAKE_BINARY_DIR})
+  set_tests_properties(Package PROPERTIES SKIP_RETURN_CODE 77)
+endif()
