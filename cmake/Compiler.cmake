@@ -6,6 +6,16 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # The time goes in Cairo and the decoder, not in our own code, so -O1 plays as fast as -O3 and builds far sooner.
 set(CMAKE_CXX_FLAGS_RELEASE "-O1")
 
+# Debian's hardening: fortified string and memory calls, stack canaries, and a relocation table made read-only once it
+# is resolved at start-up; Debian's compiler makes every program position-independent by itself. Fortification needs
+# the optimiser, so a target that compiles at -O0 goes without it. The sanitizers do their own checking instead.
+if(NOT GLIMMET_SANITIZE)
+  string(APPEND CMAKE_CXX_FLAGS_RELEASE " -fstack-protector-strong")
+  add_compile_definitions(
+    "$<$<AND:$<CONFIG:Release>,$<NOT:$<IN_LIST:-O0,$<TARGET_PROPERTY:COMPILE_OPTIONS>>>>:_FORTIFY_SOURCE=2>")
+  set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,-z,relro,-z,now")
+endif()
+
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(GLIMMET_DEVELOPER)
