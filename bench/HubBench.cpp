@@ -88,19 +88,19 @@ void prizeBubble(benchmark::State& state) {
 
 /// Every cover in turn closes over the menu.
 void covers(benchmark::State& state) {
-    using com::hub::Covers;
+    using com::hub::CoverDealer;
     App app(state);
     app.enterMenu();
     Clip& box = app.hub->addChild(std::make_shared<Clip>());
     int frame = 0;
     stage().enterFrame.add(&box, [&] {
-        const int number = frame / Covers::frames;
-        if (frame++ % Covers::frames != 0) return;
+        const int number = frame / CoverDealer::frames;
+        if (frame++ % CoverDealer::frames != 0) return;
         box.removeAllChildren();
-        const bool in = number < Covers::numOfTranIns;
-        Clip& cover =
-            box.addChild(create(in ? numbered("TranIN", number) : numbered("TranOUT", number - Covers::numOfTranIns)));
-        cover.setX(in ? 0 : Covers::tranOutX);
+        const bool in = number < CoverDealer::numOfTranIns;
+        Clip& cover = box.addChild(
+            create(in ? numbered("TranIN", number) : numbered("TranOUT", number - CoverDealer::numOfTranIns)));
+        cover.setX(in ? 0 : CoverDealer::tranOutX);
         cover.play();
     });
     app.measure(30);

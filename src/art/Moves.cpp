@@ -134,11 +134,11 @@ Move fadeOut(int first, int last) {
     return keys({{first, rest}, {last, rest.faded(0), Ease::Linear}});
 }
 
-Move between(int first, int last, Move move) {
+Move between(int first, int last, const Move& move) {
     return [=](int frame) { return frame >= first && frame <= last ? move(frame) : rest; };
 }
 
-Move delayed(int frames, Move move) {
+Move delayed(int frames, const Move& move) {
     return [=](int frame) { return move(frame - frames); };
 }
 

@@ -52,8 +52,8 @@ Move fadeIn(int first, int last);
 Move fadeOut(int first, int last);
 
 /// Limits a move to some frames. Outside them it does nothing.
-Move between(int first, int last, Move move);
+Move between(int first, int last, const Move& move);
 /// The same move, so many frames later.
-Move delayed(int frames, Move move);
+Move delayed(int frames, const Move& move);
 
 } // namespace art

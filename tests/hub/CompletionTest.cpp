@@ -70,7 +70,7 @@ protected:
         stepUntil([&] { return hub->run().turn(); });
         while (hub->run().turn() && hub->run().stars() < stars) playTurn();
         const bool gameOver = !hub->run().turn();
-        step(gameOver ? 40 : Covers::frames + 1);
+        step(gameOver ? 40 : CoverDealer::frames + 1);
         if (!gameOver) {
             stepUntil([&] { return reachable("menuControls.backButton"); });
             tap("menuControls.backButton");

@@ -369,8 +369,8 @@ TEST(Covers, EachIsOpenOnItsFirstFrameAndHidesTheWidestScreenOnItsLast) {
         };
         EXPECT_TRUE(over(0x000000) == over(0xFFFFFF)) << name;
     };
-    for (int n = 0; n < Covers::numOfTranIns; ++n) check(numbered("TranIN", n), 0);
-    for (int n = 0; n <= Covers::numOfTranOuts; ++n) check(numbered("TranOUT", n), Covers::tranOutX);
+    for (int n = 0; n < CoverDealer::numOfTranIns; ++n) check(numbered("TranIN", n), 0);
+    for (int n = 0; n <= CoverDealer::numOfTranOuts; ++n) check(numbered("TranOUT", n), CoverDealer::tranOutX);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     }
 
     SoundChannel playNoting(char mark, PlayOptions options = {}) {
-        const SoundChannel channel = mixer.play("Tones", options);
+        SoundChannel channel = mixer.play("Tones", options);
         channel.complete().add(&owner, [this, mark] { notes += mark; });
         return channel;
     }

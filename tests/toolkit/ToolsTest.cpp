@@ -45,7 +45,8 @@ TEST(Callback, SurvivesBeingReplacedDuringItsOwnCall) {
     auto captured = std::make_shared<int>();
     const std::weak_ptr<int> watched = captured;
     Callback<> callback = [&callback, watched, captured = std::move(captured)] {
-        const auto stillHeld = watched;
+        // A copy, because the next line ends the lambda and what it captured.
+        const auto stillHeld = watched; // NOLINT(performance-unnecessary-copy-initialization)
         callback = {};
         EXPECT_FALSE(stillHeld.expired());
     };

@@ -166,7 +166,7 @@ private:
 
 } // namespace
 
-SoakTally soak(int frames, Conditions conditions) {
+SoakTally soak(int frames, const Conditions& conditions) {
     return Masher(conditions).run(frames);
 }
 

@@ -14,6 +14,6 @@ struct SoakTally {
 /// A child mashes the whole app for so many frames, and now and then a grown-up finds the way back to the menu and
 /// starts a run.
 /// Throws, naming the frame, on an error in a handler or a dead end.
-SoakTally soak(int frames, Conditions conditions);
+SoakTally soak(int frames, const Conditions& conditions);
 
 } // namespace players

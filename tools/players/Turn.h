@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/hub/Covers.h"
+#include "com/hub/CoverDealer.h"
 #include "com/hub/Responses.h"
 #include "com/hub/Turn.h"
 #include "players/Sitting.h"
@@ -32,7 +32,7 @@ public:
     void repeat() { turn_->repeatAudio(); }
 
 private:
-    static constexpr int coverFrames = com::hub::Covers::frames;
+    static constexpr int coverFrames = com::hub::CoverDealer::frames;
 
     void update();
     void end();

@@ -61,7 +61,7 @@ double unit(const Rig& rig) {
 
 std::string pictureOf(const Rig& rig, const Bone& bone, const Posture& posture) {
     if (bone.hand && bone.hand != pick(posture.hands, bone.side)) return {};
-    const std::string picture = rig.sheet + "#" + bone.part;
+    std::string picture = rig.sheet + "#" + bone.part;
     if (bone.joint == Joint::Eyes) return picture + "-" + eyesNames.at(static_cast<size_t>(posture.eyes));
     if (bone.joint == Joint::Mouth) return picture + "-" + mouthNames.at(static_cast<size_t>(posture.mouth));
     return picture;

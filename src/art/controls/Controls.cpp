@@ -26,16 +26,16 @@ Symbol roundButton(Symbol base, const Art& icon, Colour colour) {
     return dress(base, "button", colour).place(icon, onButtonFace()).place(hitArea(84, 84));
 }
 
-Symbol tickButton(Symbol base) {
-    return roundButton(std::move(base), "controls/controls#tick", colour::green);
+Symbol tickButton(const Symbol& base) {
+    return roundButton(base, "controls/controls#tick", colour::green);
 }
 
-Symbol speakerButton(Symbol base) {
-    return roundButton(std::move(base), "controls/controls#speaker", colour::blue);
+Symbol speakerButton(const Symbol& base) {
+    return roundButton(base, "controls/controls#speaker", colour::blue);
 }
 
-Symbol arrowButton(Symbol base, double degrees, Colour colour) {
-    return roundButton(std::move(base), Symbol().place("controls/controls#arrow", Pose{}.turned(degrees)), colour);
+Symbol arrowButton(const Symbol& base, double degrees, Colour colour) {
+    return roundButton(base, Symbol().place("controls/controls#arrow", Pose{}.turned(degrees)), colour);
 }
 
 Symbol tile(Symbol base, const Art& face, Colour colour) {

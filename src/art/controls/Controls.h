@@ -8,10 +8,10 @@ namespace art::controls {
 
 /// About 70 across, with a larger hit area. The icons are "controls/controls#tick" and its neighbours.
 Symbol roundButton(Symbol base, const Art& icon, Colour colour);
-Symbol tickButton(Symbol base);
-Symbol speakerButton(Symbol base);
+Symbol tickButton(const Symbol& base);
+Symbol speakerButton(const Symbol& base);
 /// Points right when `degrees` is 0, and down when it is 90.
-Symbol arrowButton(Symbol base, double degrees, Colour colour = colour::orange);
+Symbol arrowButton(const Symbol& base, double degrees, Colour colour = colour::orange);
 
 /// 84 square.
 Symbol tile(Symbol base, const Art& face, Colour colour = colour::paper);

@@ -1,6 +1,6 @@
 // The covers that hide a change of activity. Each shows nothing on frame 1 and hides the widest screen on its last.
-#include "com/hub/Covers.h"
 #include "art/Catalogue.h"
+#include "com/hub/CoverDealer.h"
 
 #include <cmath>
 
@@ -8,9 +8,9 @@ namespace art {
 namespace {
 
 using namespace colour;
-using com::hub::Covers;
+using com::hub::CoverDealer;
 
-constexpr int closed = Covers::frames;
+constexpr int closed = CoverDealer::frames;
 constexpr Rect coveredArea = widestArea.grown(10);
 constexpr Point middle = designArea.centre();
 
@@ -274,11 +274,11 @@ Symbol awning() {
 
 using Design = Symbol (*)();
 
-constexpr std::array<Design, Covers::numOfTranIns> tranIns{ribbons, balloons, flowers,  icing, rocket, bubbles, bricks,
-                                                           present, pencils,  sunburst, quilt, jigsaw, fruit};
+constexpr std::array<Design, CoverDealer::numOfTranIns> tranIns{
+    ribbons, balloons, flowers, icing, rocket, bubbles, bricks, present, pencils, sunburst, quilt, jigsaw, fruit};
 /// The last is the menu's own.
-constexpr std::array<Design, Covers::numOfTranOuts + 1> tranOuts{curtains, clouds, sea,  blind,     leaves,
-                                                                 snow,     fence,  grin, honeycomb, awning};
+constexpr std::array<Design, CoverDealer::numOfTranOuts + 1> tranOuts{curtains, clouds, sea,  blind,     leaves,
+                                                                      snow,     fence,  grin, honeycomb, awning};
 
 /// Lays a design's pieces into `cover`, so that they follow its playhead backwards as well as forwards.
 Symbol build(Symbol cover, const Symbol& design, double shift) {
@@ -297,7 +297,7 @@ const std::vector<Entry> entries = [] {
         all.emplace_back(numbered("TranIN", n), [n] { return build({}, tranIns[n](), 0); });
     for (int n = 0; n < std::ssize(tranOuts); ++n)
         all.emplace_back(numbered("TranOUT", n), [n] {
-            return build(Symbol::of<com::transition::SimpleTransition>(), tranOuts[n](), -Covers::tranOutX);
+            return build(Symbol::of<com::transition::SimpleTransition>(), tranOuts[n](), -CoverDealer::tranOutX);
         });
     return all;
 }();

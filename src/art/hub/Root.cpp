@@ -11,7 +11,7 @@ Symbol root() {
     Symbol hub = Symbol::of<com::Glimmet>();
     placeSplash(hub);
     placePlayBackground(hub, playFrame);
-    hub.child("menuTrans", "TranOUT9", at(com::hub::Covers::tranOutX, 0), on(menuFrame), hidden);
+    hub.child("menuTrans", "TranOUT9", at(com::hub::CoverDealer::tranOutX, 0), on(menuFrame), hidden);
     placeMenu(hub);
     hub.child("boxClip", Symbol(), on(playFrame))
         .child("gameOver", gameOverPanel(), on(playFrame))

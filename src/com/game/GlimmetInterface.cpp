@@ -55,6 +55,7 @@ void GlimmetInterface::handleAppMessage(std::string_view message) {
     if (killed()) return;
     callback_.call(message);
     // By index, because a listener may register another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->handleMessage(message);
     if (message == KILL) kill();
     const bool speaks = message == START || message == REPEATAUDIO;

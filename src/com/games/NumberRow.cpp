@@ -25,7 +25,7 @@ void NumberRow::draw(const Question& question) {
         slot(i).child<TextField>("numText").setNumber(numberIn(i, correct_));
 }
 
-void NumberRow::arm(tools::Callback<int> answered) {
+void NumberRow::arm(const tools::Callback<int>& answered) {
     disarm();
     for (int i = startQuestion_; i < endQuestion_; ++i) {
         const auto answer = [this, i, answered] {

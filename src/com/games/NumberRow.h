@@ -25,7 +25,7 @@ public:
     /// Puts the target in a random slot that keeps every number from 1 to `max`.
     void draw(const Question& question);
     /// The first answer is reported as its distance in slots from the right one, and no other is taken.
-    void arm(tools::Callback<int> answered);
+    void arm(const tools::Callback<int>& answered);
     void disarm();
     /// Shows or hides the run.
     void setVisible(bool visible);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/hub/Covers.h"
+#include "com/hub/CoverDealer.h"
 #include "com/hub/GameOverPanel.h"
 #include "com/hub/Responses.h"
 #include "com/hub/Turn.h"
@@ -82,7 +82,7 @@ private:
     GameOverPanel& gameOver() const;
 
     Glimmet& hub_;
-    Covers covers_;
+    CoverDealer covers_;
     Responses responses_;
     std::string_view prevGame_;
     bool showRatePopup_ = true;

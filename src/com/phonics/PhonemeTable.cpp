@@ -1,7 +1,5 @@
 #include "com/phonics/PhonemeTable.h"
 
-#include <ranges>
-
 namespace com::phonics {
 namespace {
 
@@ -68,7 +66,7 @@ constexpr std::pair<std::string_view, std::string_view> IRREGULAR[] = {
 
 Units splitAtDots(std::string_view dotted) {
     Units units;
-    for (const auto unit : std::views::split(dotted, '.')) units.emplace_back(unit.begin(), unit.end());
+    for (const std::string_view unit : partsOf(dotted, '.')) units.emplace_back(unit);
     return units;
 }
 
@@ -79,6 +77,17 @@ std::string spelling(const Units& units) {
 }
 
 } // namespace
+
+std::vector<std::string_view> partsOf(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    if (text.empty()) return parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
 
 PhonemeTable initPhonemes() {
     PhonemeTable table;

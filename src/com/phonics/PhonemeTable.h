@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace com::phonics {
@@ -10,6 +11,9 @@ namespace com::phonics {
 /// "th_hard" (as in thin) and "th_soft" (as in then).
 using Units = std::vector<std::string>;
 using PhonemeTable = std::map<std::string, Units, std::less<>>;
+
+/// The parts of `text` between `separator`s, empty ones included. An empty text has no parts.
+std::vector<std::string_view> partsOf(std::string_view text, char separator);
 
 /// The words whose units are known in advance.
 PhonemeTable initPhonemes();

@@ -2,8 +2,6 @@
 
 #include "com/phonics/Words.h"
 
-#include <ranges>
-
 namespace com::phonics {
 namespace {
 
@@ -26,9 +24,9 @@ Units unitsOf(std::string_view word) {
 
 std::vector<Item> itemsOf(std::string_view caption) {
     std::vector<Item> items;
-    for (const auto word : std::views::split(caption, ' ')) {
+    for (const std::string_view word : partsOf(caption, ' ')) {
         if (!items.empty()) items.back().spaceAfter = true;
-        for (const std::string& unit : unitsOf({word.begin(), word.end()})) items.push_back({removePhonemeType(unit)});
+        for (const std::string& unit : unitsOf(word)) items.push_back({removePhonemeType(unit)});
     }
     if (caption.ends_with(fullStop)) items.push_back({std::string(fullStop)});
     if (items.size() > maxSlots) items.resize(maxSlots);

@@ -29,14 +29,15 @@ struct Art::Source {
 
 Art::Art(const char* name) : Art(std::string(name)) {}
 
-Art::Art(std::string name)
-    : source_(name.find('/') == std::string::npos ? std::make_shared<Source>(SymbolName{name})
-                                                  : std::make_shared<Source>(PictureName{name})) {}
+Art::Art(const std::string& name)
+    : source_(name.find('/') == std::string::npos ? std::make_shared<Source>(Source{SymbolName{name}})
+                                                  : std::make_shared<Source>(Source{PictureName{name}})) {}
 
-Art::Art(PictureName picture) : source_(std::make_shared<Source>(std::move(picture))) {}
-Art::Art(const Box& box) : source_(std::make_shared<Source>(box)) {}
-Art::Art(std::string text, const TextStyle& style) : source_(std::make_shared<Source>(Text{std::move(text), style})) {}
-Art::Art(const Symbol& symbol) : source_(std::make_shared<Source>(symbol)) {}
+Art::Art(PictureName picture) : source_(std::make_shared<Source>(Source{std::move(picture)})) {}
+Art::Art(const Box& box) : source_(std::make_shared<Source>(Source{box})) {}
+Art::Art(std::string text, const TextStyle& style)
+    : source_(std::make_shared<Source>(Source{Text{std::move(text), style}})) {}
+Art::Art(const Symbol& symbol) : source_(std::make_shared<Source>(Source{symbol})) {}
 Art::Art(const Art&) = default;
 Art& Art::operator=(const Art&) = default;
 Art::~Art() = default;

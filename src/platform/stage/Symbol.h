@@ -12,7 +12,7 @@ class Art {
 public:
     /// A name with a slash is a picture ("cast/dog#head"); any other is a symbol of the library.
     Art(const char* name);
-    Art(std::string name);
+    Art(const std::string& name);
     Art(PictureName picture);
     Art(const Box& box);
     Art(std::string text, const TextStyle& style);

@@ -44,7 +44,7 @@ TEST_F(FlappyParrot, EveryDealCanBeFlownAndDoingNothingSeldomWins) {
         for (int seed : seeds) {
             idleWins += wins(level, seed, Manner::Idle);
             EXPECT_TRUE(wins(level, seed, Manner::Right)) << "level " << level << ", seed " << seed;
-            EXPECT_EQ(turn().frames(), hub::Covers::frames + arrival + 64);
+            EXPECT_EQ(turn().frames(), hub::CoverDealer::frames + arrival + 64);
         }
         EXPECT_LE(idleWins, seeds.size() / 4) << "level " << level;
     }

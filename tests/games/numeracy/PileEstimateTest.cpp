@@ -2,7 +2,6 @@
 #include "support/TurnTest.h"
 
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace com::games {
@@ -30,7 +29,9 @@ TEST_F(PileEstimate, EveryOrangeOfEveryPileLiesInTheOpenAndApartAndABiggerPileLo
             for (const Rect& orange : oranges) heap = heap.united(orange);
             heaps[static_cast<int>(oranges.size())] = heap;
         }
-        EXPECT_EQ(std::set(std::views::keys(heaps).begin(), std::views::keys(heaps).end()), expected[level]);
+        std::set<int> sizes;
+        for (const auto& [size, heap] : heaps) sizes.insert(size);
+        EXPECT_EQ(sizes, expected[level]);
         if (level != HARD) continue;
         // The outline alone tells ten apart from the next ten: one more layer, or a wider foot.
         for (auto smaller = heaps.begin(), bigger = std::next(smaller); bigger != heaps.end(); ++smaller, ++bigger)

@@ -26,7 +26,8 @@ struct Flight {
         const int step = flap ? flapSpeed : speed;
         return {y + step, std::min(step + gravity, fastestFall), flap ? 1 : std::min(sinceTap + 1, framesBetweenTaps)};
     }
-    auto operator<=>(const Flight&) const = default;
+    // The check takes the 0 that a defaulted comparison is measured against for a pointer.
+    auto operator<=>(const Flight&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Looks a few seconds ahead for a way round the monsters in sight that never leaves the screen.

@@ -6,7 +6,7 @@
 namespace com::hub {
 
 /// Deals the transitions that hide the change from one activity to the next. None follows itself.
-class Covers {
+class CoverDealer {
 public:
     static constexpr int numOfTranIns = 13;
     static constexpr int numOfTranOuts = 9;
