@@ -2,6 +2,7 @@
 
 import argparse
 import json
+import re
 import statistics
 import sys
 import time
@@ -240,15 +241,18 @@ def wrapped(pieces, width=118):
 
 
 def comparison(old, new, old_name, new_name):
-    before = {label: (value, show) for label, value, show in figures(old)}
-    after = {label: (value, show) for label, value, show in figures(new)}
+    # Counts in a label may differ between runs; the figure is the same.
+    before = {re.sub(r" \(\d+[^)]*\)", "", label): (value, show) for label, value, show in figures(old)}
+    after = {re.sub(r" \(\d+[^)]*\)", "", label): (value, show) for label, value, show in figures(new)}
     labels = list(before) + [label for label in after if label not in before]
     width = max(map(len, labels), default=0)
-    out = [f"{'':<{width}}  {'old':>7}  {'new':>7}", f"{'':<{width}}  {old['model'][-7:]:>7}  {new['model'][-7:]:>7}"]
+    models = [run["model"].split("/")[-1] for run in (old, new)]
+    cell = max(7, *map(len, models))
+    out = [f"{'':<{width}}  {'old':>{cell}}  {'new':>{cell}}", f"{'':<{width}}  {models[0]:>{cell}}  {models[1]:>{cell}}"]
     for label in labels:
         cells = [show(value) if show else "-" for value, show in (before.get(label, (None, None)),
                                                                    after.get(label, (None, None)))]
-        out.append(f"{label:<{width}}  {cells[0]:>7}  {cells[1]:>7}")
+        out.append(f"{label:<{width}}  {cells[0]:>{cell}}  {cells[1]:>{cell}}")
     for voice in sorted(set(old.get("words", {})) & set(new.get("words", {}))):
         changed(out, f"{voice} word files", old["words"][voice]["items"], new["words"][voice]["items"], "word")
     if "blends" in old and "blends" in new:
