@@ -49,7 +49,10 @@ def parser():
 def measure(options):
     wanted = set(options.only or GROUPS)
     items = catalogue.items(PROJECT)
-    result = {"model": options.model, "measured": time.strftime("%Y-%m-%d %H:%M"), "groups": sorted(wanted)}
+    missing = [item.name for item in items if not item.path.exists()]
+    items = [item for item in items if item.path.exists()]
+    result = {"model": options.model, "measured": time.strftime("%Y-%m-%d %H:%M"), "groups": sorted(wanted),
+              "missing": missing}
     if "loudness" in wanted:
         result["loudness"] = loudness(items, options.threads)
     hearing = wanted - {"loudness"}
@@ -198,6 +201,8 @@ def either(part):
 
 def summarised(result):
     out = [f"Recordings heard by {result['model']}, {result['measured']}", ""]
+    if result.get("missing"):
+        out += [f"Not recorded, so not measured ({len(result['missing'])}):", *wrapped(result["missing"]), ""]
     width = max((len(label) for label, _, _ in figures(result)), default=0)
     out += [f"{label:<{width}}  {show(value):>7}" for label, value, show in figures(result)]
     for group in catalogue.LINE_GROUPS:
