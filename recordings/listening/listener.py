@@ -1,0 +1,58 @@
+"""Whisper, listening in batches: open transcription in English, with no prompt, decoded greedily."""
+
+import numpy
+
+from studio import tools
+
+RATE = 16000
+LONGEST = 30.0  # seconds that the recogniser hears of one clip
+
+
+def decoded(path):
+    """The file as 16 kHz mono floats."""
+    raw = tools.run("sox", "-V1", path, "-t", "f32", "-r", RATE, "-c", 1, "-")
+    return numpy.frombuffer(raw, dtype=numpy.float32).copy()
+
+
+class Listener:
+    def __init__(self, model, threads, batch):
+        import torch
+        from transformers import WhisperForConditionalGeneration, WhisperProcessor
+        from transformers.utils import logging
+
+        logging.set_verbosity_error()
+        logging.disable_progress_bar()
+        torch.set_num_threads(threads)
+        self.torch, self.batch = torch, batch
+        self.processor = WhisperProcessor.from_pretrained(model)
+        self.model = WhisperForConditionalGeneration.from_pretrained(model).eval()
+
+    def transcripts(self, clips, progress=None):
+        """What is heard in each clip (a float array at 16 kHz), in the order given."""
+        heard = [None] * len(clips)
+        # Similar lengths together, so that the decoder wastes few steps on the batch's shorter lines.
+        order = sorted(range(len(clips)), key=lambda index: len(clips[index]))
+        for start in range(0, len(order), self.batch):
+            chosen = order[start : start + self.batch]
+            features = self.processor.feature_extractor(
+                [clips[index] for index in chosen], sampling_rate=RATE, return_tensors="pt"
+            ).input_features
+            with self.torch.inference_mode():
+                tokens = self.model.generate(features, language="en", task="transcribe", num_beams=1, do_sample=False)
+            for index, text in zip(chosen, self.processor.batch_decode(tokens, skip_special_tokens=True)):
+                heard[index] = text.strip()
+            if progress:
+                progress(min(start + self.batch, len(order)), len(order))
+        return heard
+
+
+def blended(units, spacing):
+    """Unit sounds in turn: each starts `spacing` seconds after the one before (over it if longer), or, with no
+    spacing, straight after the one before ends."""
+    if not spacing:
+        return numpy.concatenate(units)
+    step = round(spacing * RATE)
+    whole = numpy.zeros(step * (len(units) - 1) + max(len(unit) for unit in units), dtype=numpy.float32)
+    for number, unit in enumerate(units):
+        whole[number * step : number * step + len(unit)] += unit
+    return numpy.trim_zeros(whole, "b")

@@ -1,0 +1,26 @@
+"""The virtual environment that holds the recogniser, made on first use."""
+
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+PACKAGES = ["torch", "transformers"]
+PLACE = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "glimmet" / "measure-venv"
+
+
+def inside():
+    return Path(sys.prefix).resolve() == PLACE.resolve()
+
+
+def enter(arguments):
+    """Makes the environment if it lacks the packages, then runs this program again in it."""
+    python = PLACE / "bin" / "python3"
+    if not python.exists():
+        print(f"making a Python environment in {PLACE}", flush=True)
+        subprocess.run([sys.executable, "-m", "venv", str(PLACE)], check=True)
+    check = "import " + ", ".join(PACKAGES)
+    if subprocess.run([str(python), "-c", check], capture_output=True).returncode != 0:
+        print(f"installing {' '.join(PACKAGES)} into it (once; torch is large)", flush=True)
+        subprocess.run([str(python), "-m", "pip", "install", "--quiet", *PACKAGES], check=True)
+    os.execv(str(python), [str(python), *arguments])

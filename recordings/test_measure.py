@@ -1,0 +1,70 @@
+"""Tests of the scoring behind `measure`, which need no recogniser. Run with `python3 -B recordings/test_measure.py`."""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+from listening import catalogue, text
+
+PROJECT = Path(__file__).resolve().parents[1]
+
+
+class TextTest(unittest.TestCase):
+    def test_one_normaliser_makes_written_and_heard_forms_alike(self):
+        for written, heard in [
+            ("That's right!", "that's right"),
+            ("Count the three ducks.", "Count the 3 ducks"),
+            ("Twenty-one", "21."),
+            ("one hundred and five", "105"),
+            ("Colour it red.", "Color it, red!"),
+        ]:
+            self.assertEqual(text.words(written), text.words(heard), written)
+
+    def test_edits_count_substitutions_deletions_and_insertions(self):
+        for reference, heard, edits in [
+            ("a cat on a mat", "a cat on a mat", 0),
+            ("a cat on a mat", "a cat on the mat", 1),
+            ("a cat on a mat", "cat on mat", 2),
+            ("a cat", "a cat sat on it", 3),
+            ("", "you", 1),
+        ]:
+            self.assertEqual(text.edits(reference.split(), heard.split()), edits, (reference, heard))
+
+    def test_a_word_is_heard_exactly_as_a_listed_homophone_or_not_at_all(self):
+        for word, heard, verdict in [
+            ("six", "Six!", "exact"),
+            ("ten", "10.", "exact"),
+            ("sun", "Son.", "homophone"),
+            ("son", "Sun.", None),
+            ("sun", "The sun.", None),
+            ("bad", "Bad. Bad.", None),
+        ]:
+            self.assertEqual(text.heard_as(word, heard), verdict, (word, heard))
+
+
+class CatalogueTest(unittest.TestCase):
+    def test_units_are_told_apart_from_words_and_lines_by_voice(self):
+        with tempfile.TemporaryDirectory() as folder:
+            project = Path(folder)
+            (project / "recordings").mkdir()
+            (project / "recordings/lines.txt").write_text(
+                "narrator_b = narrator: /b/\nFindIt = narrator: Find the /b/.\nYum = monster: Yum!\n"
+                "Hi = robot: Hi.\nwords monster: big\ncaption: A cat.\n"
+            )
+            groups = {item.name: item.group for item in catalogue.items(project)}
+        self.assertEqual(groups, {"narrator_b": "units", "FindIt": "narrator", "Yum": "monster", "Hi": "robot",
+                                  "monster_big": "words", "captions/acat": "captions"})
+
+    def test_blends_use_the_games_words_and_units_that_have_recordings(self):
+        words = dict(catalogue.blend_words(PROJECT))
+        self.assertGreaterEqual(len(words), 40)
+        self.assertEqual(words["sock"], ["s", "o", "ck"])
+        self.assertEqual(words["moon"], ["m", "oo_long", "n"])
+        for units in words.values():
+            for unit in units:
+                self.assertTrue((PROJECT / catalogue.sources.LIBRARY / f"monster_{unit}.mp3").exists(), unit)
+        self.assertGreater(catalogue.unit_spacing(PROJECT), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
