@@ -37,8 +37,12 @@ class Listener:
             features = self.processor.feature_extractor(
                 [clips[index] for index in chosen], sampling_rate=RATE, return_tensors="pt"
             ).input_features
+            # A runaway transcript of a syllable repeated is cut short: nobody says more than four words a second.
+            most = 8 + round(8 * max(len(clips[index]) for index in chosen) / RATE)
             with self.torch.inference_mode():
-                tokens = self.model.generate(features, language="en", task="transcribe", num_beams=1, do_sample=False)
+                tokens = self.model.generate(
+                    features, language="en", task="transcribe", num_beams=1, do_sample=False, max_new_tokens=most
+                )
             for index, text in zip(chosen, self.processor.batch_decode(tokens, skip_special_tokens=True)):
                 heard[index] = text.strip()
             if progress:
