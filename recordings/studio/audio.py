@@ -128,6 +128,32 @@ def audible_span(samples, decibels):
     return start, len(samples) - tail
 
 
+def spoken_span(samples, decibels=40, frame=0.01):
+    """Where speech starts and ends: the first and last frames whose power comes within so many decibels of the
+    loudest frame's. Unlike a peak, a faint breath or hiss before a word does not count as its start."""
+    size = count(frame)
+    powers = [sum(sample * sample for sample in samples[start : start + size]) for start in range(0, len(samples), size)]
+    floor = max(powers, default=0) * 10 ** (-decibels / 10)
+    heard = [index for index, power in enumerate(powers) if power >= floor and power > 0]
+    if not heard:
+        raise Fault("a line is silent")
+    return heard[0] * size, min(len(samples), (heard[-1] + 1) * size)
+
+
+def without_long_pauses(samples, longest=0.25, decibels=40, frame=0.01):
+    """Speech whose silences within are cut down to `longest` seconds: the voice now and then holds a stop's closure,
+    or a breath, far too long."""
+    size, keep = count(frame), round(longest / frame)
+    powers = [sum(sample * sample for sample in samples[start : start + size]) for start in range(0, len(samples), size)]
+    floor = max(powers, default=0) * 10 ** (-decibels / 10)
+    result, quiet = array("f"), 0
+    for index, power in enumerate(powers):
+        quiet = quiet + 1 if power < floor else 0
+        if quiet <= keep:
+            result += samples[index * size : (index + 1) * size]
+    return result
+
+
 def trimmed(samples, decibels=42):
     start, end = audible_span(samples, decibels)
     return faded(samples[start:end], 0.001, 0.015)

@@ -5,7 +5,7 @@ import sys
 from concurrent.futures import ProcessPoolExecutor, as_completed
 from pathlib import Path
 
-from . import Fault, check, mixdown, mp3, sources, tools
+from . import Fault, check, mixdown, mp3, sources, speech, tools
 
 PROJECT = Path(__file__).resolve().parents[2]
 
@@ -38,6 +38,8 @@ def bring_up_to_date(sounds, everything):
     if not due:
         return []
     tools.install_missing()
+    if any(sound.kind == "speech" or any(layer.kind == "say" for layer in sound.layers) for sound in due):
+        speech.fetch_voice()
     faults = []
     with ProcessPoolExecutor() as pool:
         jobs = {pool.submit(mixdown.record, sound): sound for sound in due}

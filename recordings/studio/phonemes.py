@@ -1,6 +1,8 @@
 """How each phoneme unit is cut, as a pure sound, out of a carrier syllable.
 
-A carrier is written in ARPAbet, with the phones to keep in brackets.
+A carrier is written in the voice's phonemes (IPA, with its stress marks), the ones to keep in brackets at its start or
+its end: the cut falls where the sound changes most near the model's own boundary. A carrier with no brackets is kept
+whole.
 """
 
 from typing import NamedTuple
@@ -8,95 +10,94 @@ from typing import NamedTuple
 
 class Cut(NamedTuple):
     carrier: str
-    seconds: float  # the kept phones are stretched to this length
-    release: float = 0  # seconds kept of the phone that follows; below zero, the cut stops short of it
-    hum: bool = False  # a held buzz loses its voice in the engine, and needs one laid under it
+    seconds: float = 0  # the kept sound is spoken slowly enough to last about this long; 0 keeps the voice's own pace
+    release: float = 0  # seconds kept of the sound that follows; below zero, the cut stops short of it
+    manner: str = "change"  # or "voicing": cut where the vowel's voice starts
 
 
 def short_vowel(carrier):
-    return Cut(carrier, 0.3, -0.03)
+    return Cut(carrier, 0.3)
 
 
 def long_vowel(carrier):
     return Cut(carrier, 0.5)
 
 
-def held(carrier):
-    """A hiss or a hum, which stops before the vowel colours it."""
-    return Cut(carrier, 0.55, -0.1)
+def hiss(carrier):
+    """Held as a teacher holds it, and stopped before the vowel colours it."""
+    return Cut(carrier, 0.35, -0.02, "voicing")
 
 
-def buzz(carrier):
-    return Cut(carrier, 0.55, -0.1, hum=True)
+def hum(carrier):
+    return Cut(carrier, 0.35, -0.02)
 
 
 def nasal(carrier):
     """Only the moment of opening tells m from n."""
-    return Cut(carrier, 0.42, 0.03)
+    return Cut(carrier, 0.3, 0.02)
 
 
 def voiceless_stop(carrier):
-    return Cut(carrier, 0.2, 0.015)
+    """The burst and its breath, up to the vowel's voice."""
+    return Cut(carrier, 0, 0.01, "voicing")
 
 
-def voiced_stop(carrier):
+def voiced_stop(carrier, breath=0.04):
     """These cannot be heard without a breath of vowel."""
-    return Cut(carrier, 0.11, 0.07)
+    return Cut(carrier, 0, breath, "voicing")
 
 
 def glide(carrier):
-    return Cut(carrier, 0.28, 0.06)
+    return Cut(carrier, 0.22, 0.05)
 
-
-HUM = held("[l] uw1")
 
 UNITS = {
-    "a": short_vowel("[ae1] t"),
-    "e": short_vowel("[eh1] t"),
-    "i": short_vowel("[ih1] t"),
-    "o": short_vowel("[ao1] f"),
-    "u": short_vowel("[ah1] p"),
-    "oo_short": short_vowel("hh [uh1] k"),
-    "ai": long_vowel("[ey1]"),
-    "air": long_vowel("[eh1 r]"),
-    "ar": long_vowel("[aa1 r]"),
-    "ear": long_vowel("[ih1 r]"),
-    "ee": long_vowel("[iy1]"),
-    "er": Cut("[er1]", 0.35),
-    "igh": long_vowel("[ay1]"),
-    "oa": long_vowel("[ow1]"),
-    "oi": long_vowel("[oy1]"),
-    "oo_long": long_vowel("[uw1]"),
-    "or": long_vowel("[ao1 r]"),
-    "ow": long_vowel("[aw1]"),
-    "ue": long_vowel("[y uw1]"),
-    "ur": long_vowel("[er1]"),
-    "ure": long_vowel("[y uh1 r]"),
-    "f": held("[f] ah1 n"),
-    "l": held("[l] ah1 k"),
-    "m": nasal("[m] ah1 d"),
-    "n": nasal("[n] ah1 t"),
-    "ng": Cut("s ih1 [ng]", 0.45),
-    "r": held("[r] ah1 n"),
-    "s": held("[s] ah1 t"),
-    "sh": held("[sh] ah1 t"),
-    "th_hard": held("[th] ih1 n"),
-    "th_soft": Cut("ax [dh] ah1 s", 0.35, 0.03),
-    "v": buzz("[f] ah1 n"),
-    "z": buzz("[z] ih1 p"),
-    "h": Cut("[hh] ah1 t", 0.28),
-    "x": Cut("b aa1 [k s]", 0.45),
-    "c": voiceless_stop("[k] ah1 p"),
-    "ch": voiceless_stop("[ch] ah1 g"),
-    "p": voiceless_stop("[p] ah1 p"),
-    "t": voiceless_stop("[t] ah1 b"),
-    "b": voiced_stop("[b] ah1 t"),
-    "d": voiced_stop("[d] ah1 k"),
-    "g": voiced_stop("[g] ah1 t"),
-    "j": voiced_stop("[jh] ah1 g"),
-    "qu": glide("[k w] ah1 t"),
-    "w": glide("[w] ah1 n"),
-    "y": glide("[y] ah1 m"),
+    "a": short_vowel("ˈa."),
+    "e": short_vowel("ˈɛ!"),  # said alone and calmly, these two vowels falter
+    "i": short_vowel("ˈɪ."),
+    "o": short_vowel("ˈɒ."),
+    "u": short_vowel("ˈʌ."),
+    "oo_short": short_vowel("ˈʊ!"),
+    "ai": long_vowel("ˈeɪ."),
+    "air": long_vowel("ˈeə."),
+    "ar": long_vowel("ˈɑː."),
+    "ear": long_vowel("ˈɪə."),
+    "ee": long_vowel("ˈiː."),
+    "er": Cut("ˈɜː.", 0.35),
+    "igh": long_vowel("ˈaɪ."),
+    "oa": long_vowel("ˈəʊ."),
+    "oi": long_vowel("ˈɔɪ."),
+    "oo_long": long_vowel("ˈuː."),
+    "or": long_vowel("ˈɔː."),
+    "ow": long_vowel("ˈaʊ."),
+    "ue": long_vowel("jˈuː."),
+    "ur": long_vowel("ˈɜː."),
+    "ure": long_vowel("jˈʊə."),
+    "f": hiss("[f]ˈʌn."),
+    "l": hum("[l]ˈʌk."),
+    "m": nasal("[m]ˈʌd."),
+    "n": nasal("[n]ˈʌt."),
+    "ng": Cut("sˈɪ[ŋ].", 0.45),
+    "r": hum("[ɹ]ˈʌn."),
+    "s": hiss("[s]ˈʌt."),
+    "sh": hiss("[ʃ]ˈʌt."),
+    "th_hard": hiss("[θ]ˈɪn."),
+    "th_soft": Cut("[ð]ˈɪs.", 0.35, 0.02),
+    "v": hum("[v]ˈan."),
+    "z": hum("[z]ˈɪp."),
+    "h": Cut("[h]ˈat.", 0.22, 0, "voicing"),
+    "x": Cut("bˈɒ[ks].", 0.45),
+    "c": voiceless_stop("[k]ˈʌp."),
+    "ch": voiceless_stop("[tʃ]ˈʌɡ."),
+    "p": voiceless_stop("[p]ˈʌp."),
+    "t": voiceless_stop("[t]ˈʌb."),
+    "b": voiced_stop("[b]ˈʌt."),
+    "d": voiced_stop("[d]ˈʌk."),
+    "g": voiced_stop("[ɡ]ˈʌt."),
+    "j": voiced_stop("[dʒ]ˈʌɡ.", 0.06),
+    "qu": glide("[kw]ˈɪn."),
+    "w": glide("[w]ˈɪn."),
+    "y": glide("[j]ˈɛs."),
 }
 
 OTHER_SPELLINGS = {

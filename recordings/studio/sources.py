@@ -30,7 +30,8 @@ class Layer:
         if self.borrowed:
             body = self.borrowed.recipe()
         elif self.kind == "say":
-            body = speech.script(body)
+            voice = speech.VOICES.get(self.arguments[0]) if self.arguments else None
+            body = [speech.ENGINE, voice, speech.script(body)]
         return [self.kind, self.arguments, body, self.changes]
 
 
@@ -119,7 +120,9 @@ def word(text, voice, project, place):
         raise Fault(f"word files are spoken by the {' or the '.join(WORD_SHAPES)}")
     title = speech.written(text)
     name = f"{voice}_{title}"
-    layers = [spoken_layer(voice, text + ".")]
+    # Said alone and stopped, a short word comes out drawled or garbled; said as if more words were to follow, it is
+    # steady and clear.
+    layers = [spoken_layer(voice, text + ",")]
     return Sound(name, project / SPOKEN / f"{name}.mp3", place, "speech", title, layers, **WORD_SHAPES[voice])
 
 

@@ -1,43 +1,72 @@
 """Spoken lines, in the three voices."""
 
+import json
 import re
+import subprocess
 import tempfile
 from array import array
+from pathlib import Path
 from typing import NamedTuple
 
-from . import Fault, audio, phonemes, tools
+from . import Fault, audio, phonemes, tools, voice
 
 
 class Voice(NamedTuple):
-    stretch: float  # above 1 is slower than the engine's own pace
+    length: float  # above 1 is slower than the voice's own pace
     speed: float  # played this much faster and higher, at the same pace
     effects: str = ""
 
 
+# One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring.
 VOICES = {
-    "narrator": Voice(1.1, 1.0),
-    "monster": Voice(1.15, 1.15),
-    "robot": Voice(1.1, 1.0, "synth sine amod 50 30 echo 0.8 0.9 9 0.5"),
+    "narrator": Voice(1.08, 1.0),
+    "monster": Voice(1.1, 1.12, "equalizer 2500 1q 2"),
+    "robot": Voice(1.05, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
 
 RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
 SENTENCE_END = re.compile(r"(?<=[.!?]) ")
 PACES = (1, 0.94, 0.88, 0.82, 0.76, 0.7)
+TAKES = (1, 2, 3)
 WORD_GAP, SENTENCE_GAP = 0.15, 0.32
-CLARITY = "highpass 70 equalizer 3000 1q 3 compand 0.001,0.03 3:-70,-70,-14,-14,0,-11 0 -90 0.003"
+CLARITY = "highpass 70"
+NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
+ENGINE = ("neural", voice.VOICE, NOISE)  # in every stamp: a change of voice makes every spoken sound due again
+_worker = None
 
 
-def engine(stretch, text=None, phones=None):
-    """Speaks a text, or a list of ARPAbet phones. Returns the samples and the time at which each phone ends.
+def engine(length, text=None, phonemes=None, split=None, manner=None, take=1):
+    """Speaks a text, or IPA phonemes. Returns the samples, where the model placed each phoneme, as (symbol, start,
+    end), and, given the index of a phoneme in `split`, the time at which the sound changes most near its start (or,
+    with the manner "voicing", at which a vowel's voice begins after it).
 
     This is the only function that knows the speech engine.
     """
-    what = ["-t", text] if text else ["-p", " ".join(phones)]
-    manner = ["-voice", "rms", "--setf", f"duration_stretch={stretch}"]
+    global _worker
+    if _worker is None or _worker.poll() is not None:
+        _worker = subprocess.Popen(
+            [tools.voice_python(), Path(__file__).with_name("voice.py")],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+        )
+        if not json.loads(_worker.stdout.readline() or "{}").get("ready"):
+            raise Fault("the voice did not start; run recordings/record again to fetch it")
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
-        report = tools.run("flite", *manner, "-psdur", *what, "-o", wav.name)
-        return audio.sox(["-v", 0.5, wav.name], ""), [float(end) for end in re.findall(rb":([\d.]+)", report)]
+        request = {"text": text} if text else {"phonemes": phonemes}
+        request.update(length=length, noise=NOISE, take=take, out=wav.name)
+        if split is not None:
+            request.update(split=split, manner=manner)
+        print(json.dumps(request), file=_worker.stdin, flush=True)
+        answer = json.loads(_worker.stdout.readline() or '{"fault": "the voice stopped"}')
+        if "fault" in answer:
+            raise Fault(f"the voice: {answer['fault']}")
+        samples = audio.sox([wav.name], "")
+    return samples, [tuple(span) for span in answer["spans"]], answer.get("split")
+
+
+def fetch_voice():
+    """Makes the voice's environment and fetches the voice, once, before the recording starts."""
+    engine(1, text="Hello.")
 
 
 def written(text):
@@ -66,40 +95,46 @@ def say(voice_name, text, longest=None):
     if voice_name not in VOICES:
         raise Fault(f"'{voice_name}' is none of {', '.join(VOICES)}")
     for pace in PACES:
-        samples = say_at_pace(VOICES[voice_name], text, pace)
-        if not longest or audio.seconds(samples) <= longest:
-            return samples
+        # Said alone, a short word now and then comes out drawled; another take of the voice's noise says it afresh.
+        for take in TAKES:
+            samples = say_at_pace(VOICES[voice_name], text, pace, take)
+            if not longest or audio.seconds(samples) <= longest:
+                return samples
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
 
 
-def say_at_pace(voice, text, pace):
-    slowness = pace * voice.speed
+def say_at_pace(voice, text, pace, take=1):
     line = array("f")
     for sentence in script(text):
         for index, piece in enumerate(sentence):
             if line:
-                line += audio.silence((WORD_GAP if index else SENTENCE_GAP) * slowness * pace)
+                line += audio.silence((WORD_GAP if index else SENTENCE_GAP) * pace * voice.speed)
             if isinstance(piece, str):
-                samples, _ = engine(voice.stretch * slowness, text=piece)
+                samples, _, _ = engine(voice.length * voice.speed * pace, text=piece, take=take)
+                start, end = audio.spoken_span(samples)
+                samples = audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015)
             else:
-                samples = pure_sound(phonemes.Cut(*piece), slowness)
-            line += audio.levelled(audio.trimmed(samples, 46), -20, -3)
+                samples = audio.trimmed(pure_sound(phonemes.Cut(*piece), pace * voice.speed), 46)
+            line += audio.levelled(samples, -20, -3)
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
 
 
 def pure_sound(cut, slowness):
-    before, kept, after = (part.split() for part in re.split(r"[][]", f"pau {cut.carrier} pau"))
+    """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for."""
+    before, kept, after = re.split(r"[][]", cut.carrier) if "[" in cut.carrier else ("", cut.carrier, "")
+    split = len(before) if before else len(kept) if after.strip(".") else None
 
-    def spoken(stretch):
-        samples, ends = engine(stretch, phones=before + kept + after)
-        return samples, ends[len(before) - 1], ends[len(before) + len(kept) - 1]
+    def spoken(length):
+        samples, spans, change = engine(length, phonemes=before + kept + after, split=split, manner=cut.manner)
+        start, end = audio.audible_span(samples, 46)
+        start, end = audio.seconds(samples[:start]), audio.seconds(samples[:end])
+        if split is not None:
+            start, end = (change, end) if before else (start, change)
+        return samples, start, end + cut.release * slowness
 
-    _, start, end = spoken(1)
-    samples, start, end = spoken(cut.seconds * slowness / (end - start))
-    if len(before) > 1:
-        start += (end - start) * 0.15  # clear of the phone that leads in
-    samples = samples[audio.count(start) : audio.count(end + cut.release * slowness)]
-    if cut.hum:
-        hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 500")
-        samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -26, -12)])
-    return audio.faded(samples, 0.015, 0.035)
+    samples, start, end = spoken(1)
+    if cut.seconds:
+        # Much slower than this, the voice falters.
+        length = min(max(cut.seconds * slowness / (end - start), 0.7), 3 if split is not None else 1.6)
+        samples, start, end = spoken(length)
+    return audio.faded(samples[audio.count(start) : audio.count(end)], 0.003, 0.03)  # a stop's burst is its start
