@@ -80,6 +80,20 @@ class StudioTest(unittest.TestCase):
                 self.read("A = narrator: Hello.\n" + second_line)
 
 
+class SpeechEdgesTest(unittest.TestCase):
+    def test_a_faint_breath_is_not_speech_and_a_held_closure_is_cut_short(self):
+        def tone(level, length):
+            return array("f", (level * math.sin(n / 7) for n in range(audio.count(length))))
+
+        breath, word, closure = tone(0.004, 0.3), tone(0.5, 0.2), audio.silence(0.8)
+        start, end = audio.spoken_span(breath + word + closure + word)
+        self.assertAlmostEqual(audio.seconds(array("f", [0]) * start), 0.3, delta=0.011)
+        self.assertAlmostEqual(audio.seconds(array("f", [0]) * end), 1.5, delta=0.011)
+        shortened = audio.without_long_pauses(word + closure + word)
+        self.assertAlmostEqual(audio.seconds(shortened), 0.2 + 0.25 + 0.2, delta=0.011)
+        self.assertEqual(audio.without_long_pauses(word + audio.silence(0.2) + word), word + audio.silence(0.2) + word)
+
+
 class LimiterTest(unittest.TestCase):
     def test_a_loud_burst_is_held_to_the_ceiling_smoothly_and_the_rest_is_untouched(self):
         def wave(level, length):
