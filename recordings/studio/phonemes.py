@@ -13,6 +13,7 @@ class Cut(NamedTuple):
     seconds: float = 0  # the kept sound is spoken slowly enough to last about this long; 0 keeps the voice's own pace
     release: float = 0  # seconds kept of the sound that follows; below zero, the cut stops short of it
     manner: str = "change"  # or "voicing": cut where the vowel's voice starts
+    hum: bool = False  # the voice loses the buzz of a held sound once it is cut away, so one is laid under it
 
 
 def short_vowel(carrier):
@@ -30,6 +31,14 @@ def hiss(carrier):
 
 def hum(carrier):
     return Cut(carrier, 0.35, -0.02)
+
+
+def buzz(carrier):
+    """A hiss with the voice's buzz under it."""
+    return Cut(carrier, 0.35, -0.02, "change", True)
+
+
+HUM = Cut("[m]ˈʌd.", 0.35, -0.02)
 
 
 def nasal(carrier):
@@ -53,9 +62,9 @@ def glide(carrier):
 
 UNITS = {
     "a": short_vowel("ˈa."),
-    "e": short_vowel("ˈɛ!"),  # said alone and calmly, these two vowels falter
+    "e": short_vowel("ˈɛ!"),  # said alone and calmly, these three vowels falter
     "i": short_vowel("ˈɪ."),
-    "o": short_vowel("ˈɒ."),
+    "o": short_vowel("ˈɒ!"),
     "u": short_vowel("ˈʌ."),
     "oo_short": short_vowel("ˈʊ!"),
     "ai": long_vowel("ˈeɪ."),
@@ -82,11 +91,11 @@ UNITS = {
     "s": hiss("[s]ˈʌt."),
     "sh": hiss("[ʃ]ˈʌt."),
     "th_hard": hiss("[θ]ˈɪn."),
-    "th_soft": Cut("[ð]ˈɪs.", 0.35, 0.02),
-    "v": hum("[v]ˈan."),
-    "z": hum("[z]ˈɪp."),
+    "th_soft": buzz("[ð]ˈɪs."),
+    "v": buzz("[v]ˈan."),
+    "z": buzz("[z]ˈɪp."),
     "h": Cut("[h]ˈat.", 0.22, 0, "voicing"),
-    "x": Cut("bˈɒ[ks].", 0.45),
+    "x": Cut("[ks]ˈʌn.", 0.3, -0.02, "voicing"),
     "c": voiceless_stop("[k]ˈʌp."),
     "ch": voiceless_stop("[tʃ]ˈʌɡ."),
     "p": voiceless_stop("[p]ˈʌp."),

@@ -120,9 +120,7 @@ def word(text, voice, project, place):
         raise Fault(f"word files are spoken by the {' or the '.join(WORD_SHAPES)}")
     title = speech.written(text)
     name = f"{voice}_{title}"
-    # Said alone and stopped, a short word comes out drawled or garbled; said as if more words were to follow, it is
-    # steady and clear.
-    layers = [spoken_layer(voice, text + ",")]
+    layers = [spoken_layer(voice, text + ".")]
     return Sound(name, project / SPOKEN / f"{name}.mp3", place, "speech", title, layers, **WORD_SHAPES[voice])
 
 

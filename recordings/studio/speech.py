@@ -32,7 +32,8 @@ TAKES = (1, 2, 3)
 WORD_GAP, SENTENCE_GAP = 0.15, 0.32
 CLARITY = "highpass 70"
 NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
-ENGINE = ("neural", voice.VOICE, NOISE)  # in every stamp: a change of voice makes every spoken sound due again
+# In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
+ENGINE = ("neural", voice.VOICE, NOISE, 3)
 _worker = None
 
 
@@ -110,13 +111,19 @@ def say_at_pace(voice, text, pace, take=1):
             if line:
                 line += audio.silence((WORD_GAP if index else SENTENCE_GAP) * pace * voice.speed)
             if isinstance(piece, str):
-                samples, _, _ = engine(voice.length * voice.speed * pace, text=piece, take=take)
+                samples, _, _ = engine(voice.length * voice.speed * pace, text=alone(piece), take=take)
                 start, end = audio.spoken_span(samples)
                 samples = audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015)
             else:
                 samples = audio.trimmed(pure_sound(phonemes.Cut(*piece), pace * voice.speed), 46)
             line += audio.levelled(samples, -20, -3)
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
+
+
+def alone(piece):
+    """Said alone and stopped, a single word comes out drawled or garbled; said as if more words were to follow, it is
+    steady and clear."""
+    return re.sub(r"^(\w+)[.!]$", r"\1,", piece)
 
 
 def pure_sound(cut, slowness):
@@ -137,4 +144,12 @@ def pure_sound(cut, slowness):
         # Much slower than this, the voice falters.
         length = min(max(cut.seconds * slowness / (end - start), 0.7), 3 if split is not None else 1.6)
         samples, start, end = spoken(length)
-    return audio.faded(samples[audio.count(start) : audio.count(end)], 0.003, 0.03)  # a stop's burst is its start
+    samples = samples[audio.count(start) : audio.count(end)]
+    wanted = cut.seconds * slowness
+    if wanted and audio.seconds(samples) < 0.7 * wanted:
+        # The voice would not hold it that long: stretched, a hum or a hiss keeps its sound.
+        samples = audio.through(samples, f"tempo -s {audio.seconds(samples) / wanted:.3f}")
+    if cut.hum:
+        hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 400")[: len(samples)]
+        samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -28, -12)])
+    return audio.faded(samples, 0.003, 0.03)  # a stop's burst is its start
