@@ -33,14 +33,16 @@ WORD_GAP, SENTENCE_GAP = 0.15, 0.32
 CLARITY = "highpass 70"
 NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
 # In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
-ENGINE = ("neural", voice.VOICE, NOISE, 3)
+CARRIER = "Now,"  # said before a word that is spoken alone, and cut away
+ENGINE = ("neural", voice.VOICE, NOISE, CARRIER, 4)
 _worker = None
 
 
-def engine(length, text=None, phonemes=None, split=None, manner=None, take=1):
+def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False):
     """Speaks a text, or IPA phonemes. Returns the samples, where the model placed each phoneme, as (symbol, start,
     end), and, given the index of a phoneme in `split`, the time at which the sound changes most near its start (or,
-    with the manner "voicing", at which a vowel's voice begins after it).
+    with the manner "voicing", at which a vowel's voice begins after it), or, with `last_word`, the pause before the
+    text's last word.
 
     This is the only function that knows the speech engine.
     """
@@ -57,6 +59,8 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1):
         request.update(length=length, noise=NOISE, take=take, out=wav.name)
         if split is not None:
             request.update(split=split, manner=manner)
+        if last_word:
+            request["last_word"] = True
         print(json.dumps(request), file=_worker.stdin, flush=True)
         answer = json.loads(_worker.stdout.readline() or '{"fault": "the voice stopped"}')
         if "fault" in answer:
@@ -96,7 +100,7 @@ def say(voice_name, text, longest=None):
     if voice_name not in VOICES:
         raise Fault(f"'{voice_name}' is none of {', '.join(VOICES)}")
     for pace in PACES:
-        # Said alone, a short word now and then comes out drawled; another take of the voice's noise says it afresh.
+        # A line over its limit may only have come out drawled: two more takes of the voice's noise come before hurrying.
         for take in TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
             if not longest or audio.seconds(samples) <= longest:
@@ -111,7 +115,7 @@ def say_at_pace(voice, text, pace, take=1):
             if line:
                 line += audio.silence((WORD_GAP if index else SENTENCE_GAP) * pace * voice.speed)
             if isinstance(piece, str):
-                samples, _, _ = engine(voice.length * voice.speed * pace, text=alone(piece), take=take)
+                samples = spoken_piece(piece, voice.length * voice.speed * pace, take)
                 start, end = audio.spoken_span(samples)
                 samples = audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015)
             else:
@@ -120,10 +124,14 @@ def say_at_pace(voice, text, pace, take=1):
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
 
 
-def alone(piece):
-    """Said alone and stopped, a single word comes out drawled or garbled; said as if more words were to follow, it is
-    steady and clear."""
-    return re.sub(r"^(\w+)[.!]$", r"\1,", piece)
+def spoken_piece(piece, length, take):
+    """Said alone, a single word comes out drawled, garbled or clipped; it is said after a word and a pause, as in
+    "Now, big.", and cut at the pause."""
+    word = re.fullmatch(r"(\w+)([.!?]?)", piece)
+    if not word:
+        return engine(length, text=piece, take=take)[0]
+    samples, _, pause = engine(length, text=f"{CARRIER} {word[1]}{word[2] or '.'}", take=take, last_word=True)
+    return samples[audio.count(pause) :]
 
 
 def pure_sound(cut, slowness):

@@ -6,7 +6,7 @@ noise, for a second try at a line that came out badly) and "out", the WAV file t
 [symbol, start, end] in seconds. Those places are the model's own durations, and can lie a tenth of a second or more
 from what is heard, so a request may also give "split", the index of a symbol: the answer's "split" is then the time at
 which the sound changes most within reach of that symbol's start, or with "manner": "voicing", where the voice of the
-vowel begins after it.
+vowel begins after it. With "last_word", the answer's "split" is the pause before the text's last word.
 
 The model draws random noise as it speaks. Each request runs in a fresh session whose noise has a fixed seed, so the same
 request always gives the same samples.
@@ -79,7 +79,20 @@ def speak(request, model, config):
     if "split" in request:
         find = voicing_after if request.get("manner") == "voicing" else change_near
         answer["split"] = find(samples, config.sample_rate, spans[request["split"]][1])
+    elif request.get("last_word"):
+        last_space = max(start for symbol, start, _ in spans if symbol == " ")
+        answer["split"] = quietest_near(samples, config.sample_rate, last_space)
     return answer
+
+
+def quietest_near(samples, rate, guess, reach=0.2, frame=0.01):
+    """The quietest moment within reach of the guess: the pause before a word."""
+    import numpy
+
+    step = round(rate * frame)
+    power = numpy.array([numpy.sum(samples[start : start + step] ** 2) for start in range(0, len(samples), step)])
+    first, last = max(0, round((guess - reach) / frame)), min(len(power), round((guess + reach) / frame))
+    return (first + int(numpy.argmin(power[first:last]))) * frame
 
 
 def band_levels(samples, rate, frame, low=100, high=10000):
