@@ -34,7 +34,7 @@ CLARITY = "highpass 70"
 NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
 # In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
 CARRIER = "Now,"  # said before a word that is spoken alone, and cut away
-ENGINE = ("neural", voice.VOICE, NOISE, CARRIER, 4)
+ENGINE = ("neural", voice.VOICE, NOISE, CARRIER, 5)
 _worker = None
 
 

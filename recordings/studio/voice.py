@@ -86,13 +86,17 @@ def speak(request, model, config):
 
 
 def quietest_near(samples, rate, guess, reach=0.2, frame=0.01):
-    """The quietest moment within reach of the guess: the pause before a word."""
+    """The pause before a word, within reach of the guess: the middle of the first run of frames that are about as
+    quiet as the quietest there. Not the quietest frame itself, which can lie in the word's own first consonant."""
     import numpy
 
     step = round(rate * frame)
     power = numpy.array([numpy.sum(samples[start : start + step] ** 2) for start in range(0, len(samples), step)])
     first, last = max(0, round((guess - reach) / frame)), min(len(power), round((guess + reach) / frame))
-    return (first + int(numpy.argmin(power[first:last]))) * frame
+    quiet = power[first:last] <= power[first:last].min() * 4 + 1e-12
+    start = int(numpy.argmax(quiet))
+    end = start + (int(numpy.argmin(quiet[start:])) if not quiet[start:].all() else len(quiet) - start)
+    return (first + (start + end) // 2) * frame
 
 
 def band_levels(samples, rate, frame, low=100, high=10000):
