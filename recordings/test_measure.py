@@ -66,5 +66,22 @@ class CatalogueTest(unittest.TestCase):
         self.assertGreater(catalogue.unit_spacing(PROJECT), 0)
 
 
+class DecodingTest(unittest.TestCase):
+    def test_an_mp3_is_heard_as_the_game_plays_it_without_the_encoders_gaps(self):
+        import numpy
+
+        from listening.listener import RATE, decoded
+        from studio import tools
+
+        with tempfile.TemporaryDirectory() as folder:
+            wav, mp3 = Path(folder, "tone.wav"), Path(folder, "tone.mp3")
+            tools.run("sox", "-n", "-r", 44100, "-c", 1, wav, "synth", 0.3, "sine", 440)
+            tools.run("lame", "--quiet", "-b", 96, wav, mp3)
+            samples = decoded(mp3)
+        self.assertAlmostEqual(len(samples) / RATE, 0.3, delta=0.002)
+        self.assertGreater(numpy.abs(samples[: RATE // 200]).max(), 0.3)  # sound from the first few milliseconds
+        self.assertGreater(numpy.abs(samples[-RATE // 200 :]).max(), 0.3)  # and to the last
+
+
 if __name__ == "__main__":
     unittest.main()

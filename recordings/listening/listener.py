@@ -1,5 +1,8 @@
 """Whisper, listening in batches: open transcription in English, with no prompt, decoded greedily."""
 
+import tempfile
+from pathlib import Path
+
 import numpy
 
 from studio import tools
@@ -9,8 +12,14 @@ LONGEST = 30.0  # seconds that the recogniser hears of one clip
 
 
 def decoded(path):
-    """The file as 16 kHz mono floats."""
-    raw = tools.run("sox", "-V1", path, "-t", "f32", "-r", RATE, "-c", 1, "-")
+    """The file as 16 kHz mono floats, as the game hears it. An MP3 is decoded gaplessly, as the game's decoder does:
+    a plain decoder plays the encoder's delay as a twentieth of a second of silence and may clip the last frame."""
+    if Path(path).suffix == ".mp3":
+        with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
+            tools.run("lame", "--quiet", "--decode", path, wav.name)
+            raw = tools.run("sox", "-V1", wav.name, "-t", "f32", "-r", RATE, "-c", 1, "-")
+    else:
+        raw = tools.run("sox", "-V1", path, "-t", "f32", "-r", RATE, "-c", 1, "-")
     return numpy.frombuffer(raw, dtype=numpy.float32).copy()
 
 
