@@ -7,7 +7,7 @@ import unittest
 from array import array
 from pathlib import Path
 
-from studio import Fault, audio, check, command, mp3, sources
+from studio import Fault, audio, check, command, mp3, sources, speech
 
 FRAME_HEADER = b"\xff\xfb\x90\xc0"  # 128 kbit/s at 44.1 kHz
 FRAME_SIZE, FRAMES_A_SECOND = 417, 39
@@ -92,6 +92,38 @@ class SpeechEdgesTest(unittest.TestCase):
         shortened = audio.without_long_pauses(word + closure + word)
         self.assertAlmostEqual(audio.seconds(shortened), 0.2 + 0.25 + 0.2, delta=0.011)
         self.assertEqual(audio.without_long_pauses(word + audio.silence(0.2) + word), word + audio.silence(0.2) + word)
+
+
+class TakesTest(unittest.TestCase):
+    def test_the_first_take_heard_right_is_kept_or_else_the_one_heard_with_fewest_errors(self):
+        def say(text, lengths, errors, longest=None):
+            """Each take lasts the given seconds and is heard with the given number of errors, in turn."""
+            said, listened = [], []
+
+            def at_pace(voice, line, pace, take):
+                said.append(take)
+                return audio.silence(lengths[(take - 1) % len(lengths)])
+
+            def misheard(samples, words):
+                listened.append(words)
+                return errors[(said[-1] - 1) % len(errors)]
+
+            original = speech.say_at_pace, speech.misheard
+            speech.say_at_pace, speech.misheard = at_pace, misheard
+            try:
+                return round(audio.seconds(speech.say("narrator", text, longest)), 2), said, listened
+            finally:
+                speech.say_at_pace, speech.misheard = original
+
+        self.assertEqual(say("Big.", [0.5, 0.6, 0.7], errors=[1, 0]), (0.6, [1, 2], ["big", "big"]))
+        self.assertEqual(say("{Wow=Woww}!", [0.5], errors=[0]), (0.5, [1], ["wow"]))
+        every = len(speech.WORD_TAKES)
+        self.assertEqual(say("big", [0.5, 0.6], errors=[1]), (0.5, list(range(1, every + 1)), ["big"] * every))
+        self.assertEqual(say("big", [0.9, 0.6], errors=[1], longest=0.7)[0], 0.6)  # the first that fits
+        lines = len(speech.TAKES)
+        self.assertEqual(say("Tap the big one.", [0.9, 0.6, 0.7], errors=[2, 1, 1]),
+                         (0.6, list(range(1, lines + 1)), ["Tap the big one."] * lines))
+        self.assertEqual(say("Find the /b/.", [0.9], errors=[3]), (0.9, [1], []))  # no recogniser knows the sound
 
 
 class LimiterTest(unittest.TestCase):

@@ -13,8 +13,8 @@ def inside():
     return Path(sys.prefix).resolve() == PLACE.resolve()
 
 
-def enter(arguments):
-    """Makes the environment if it lacks the packages, then runs this program again in it."""
+def python():
+    """The environment's Python, made and filled the first time it is needed."""
     python = PLACE / "bin" / "python3"
     if not python.exists():
         print(f"making a Python environment in {PLACE}", flush=True)
@@ -23,4 +23,10 @@ def enter(arguments):
     if subprocess.run([str(python), "-c", check], capture_output=True).returncode != 0:
         print(f"installing {' '.join(PACKAGES)} into it (once; torch is large)", flush=True)
         subprocess.run([str(python), "-m", "pip", "install", "--quiet", *PACKAGES], check=True)
-    os.execv(str(python), [str(python), *arguments])
+    return python
+
+
+def enter(arguments):
+    """Makes the environment if it lacks the packages, then runs this program again in it."""
+    made = python()
+    os.execv(str(made), [str(made), *arguments])

@@ -1,6 +1,7 @@
 """The command line of `record`."""
 
 import argparse
+import os
 import sys
 from concurrent.futures import ProcessPoolExecutor, as_completed
 from pathlib import Path
@@ -29,6 +30,16 @@ def main():
     return 0
 
 
+def workers():
+    """One a processor, as long as memory lasts: a worker may hold a voice and a recogniser, near two gigabytes."""
+    try:
+        free = next(int(line.split()[1]) * 1024 for line in Path("/proc/meminfo").read_text().splitlines()
+                    if line.startswith("MemAvailable:"))
+    except (OSError, StopIteration, ValueError):
+        return os.cpu_count()
+    return max(1, min(os.cpu_count() or 1, free // (2 << 30)))
+
+
 def bring_up_to_date(sounds, everything):
     for path in check.orphans(PROJECT, sounds):
         if mp3.read(path).stamp:
@@ -41,7 +52,7 @@ def bring_up_to_date(sounds, everything):
     if any(sound.kind == "speech" or any(layer.kind == "say" for layer in sound.layers) for sound in due):
         speech.fetch_voice()
     faults = []
-    with ProcessPoolExecutor() as pool:
+    with ProcessPoolExecutor(workers()) as pool:
         jobs = {pool.submit(mixdown.record, sound): sound for sound in due}
         for count, job in enumerate(as_completed(jobs), 1):
             sound = jobs[job]

@@ -28,17 +28,24 @@ RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
 SENTENCE_END = re.compile(r"(?<=[.!?]) ")
 PACES = (1, 0.94, 0.88, 0.82, 0.76, 0.7)
-TAKES = (1, 2, 3)
+TAKES = (1, 2, 3, 4, 5)
+LINE_NOISES = {4: 0.5, 5: 0.667}  # the last takes of a line are spoken more freely
 WORD_GAP, SENTENCE_GAP = 0.15, 0.32
 CLARITY = "highpass 70"
 NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
 # In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
-CARRIER = "Now,"  # said before a word that is spoken alone, and cut away
-ENGINE = ("neural", voice.VOICE, NOISE, CARRIER, 5)
+CARRIERS = ("Now,", "Now, ,", "And,", "")  # said before a word that is spoken alone, and cut away; or none
+# How a word is said alone in each take: a carrier, and the noise with its seed, freer in later takes.
+WORD_MANNERS = [(carrier, noise, seed) for noise, seed in ((NOISE, 1), (0.5, 2), (0.667, 3)) for carrier in CARRIERS]
+WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
+LISTENER = "openai/whisper-base"  # hears each take of a one-word line, until one is heard as the word
+ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, LINE_NOISES, LISTENER, 8)
+ONE_WORD = re.compile(r"\s*([A-Za-z]+)[.!?]?\s*")
 _worker = None
+_listener = None
 
 
-def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False):
+def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False, noise=NOISE):
     """Speaks a text, or IPA phonemes. Returns the samples, where the model placed each phoneme, as (symbol, start,
     end), and, given the index of a phoneme in `split`, the time at which the sound changes most near its start (or,
     with the manner "voicing", at which a vowel's voice begins after it), or, with `last_word`, the pause before the
@@ -56,7 +63,7 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
             raise Fault("the voice did not start; run recordings/record again to fetch it")
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         request = {"text": text} if text else {"phonemes": phonemes}
-        request.update(length=length, noise=NOISE, take=take, out=wav.name)
+        request.update(length=length, noise=noise, take=take, out=wav.name)
         if split is not None:
             request.update(split=split, manner=manner)
         if last_word:
@@ -70,8 +77,8 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
 
 
 def fetch_voice():
-    """Makes the voice's environment and fetches the voice, once, before the recording starts."""
-    engine(1, text="Hello.")
+    """Makes the environments of the voice and of the recogniser and fetches both, once, before the recording starts."""
+    misheard(engine(1, text="Hello.")[0], "hello")
 
 
 def written(text):
@@ -99,13 +106,44 @@ def say(voice_name, text, longest=None):
     """The line at an easy pace, or hurried just enough to last no longer than `longest` seconds."""
     if voice_name not in VOICES:
         raise Fault(f"'{voice_name}' is none of {', '.join(VOICES)}")
+    word = ONE_WORD.fullmatch(written(text))
+    # A line of words is heard by the recogniser; one that holds a pure sound is not, as no recogniser knows them.
+    heard = None if UNIT.search(text) else word[1].lower() if word else written(text)
     for pace in PACES:
-        # A line over its limit may only have come out drawled: two more takes of the voice's noise come before hurrying.
-        for take in TAKES:
+        # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
+        # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
+        # takes. A line over its limit may only have come out drawled: the other takes come before hurrying.
+        best = None
+        for take in WORD_TAKES if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
-            if not longest or audio.seconds(samples) <= longest:
+            if longest and audio.seconds(samples) > longest:
+                continue
+            errors = misheard(samples, heard) if heard else 0
+            if not errors:
                 return samples
+            if best is None or errors < best[0]:
+                best = errors, samples
+        if best:
+            return best[1]
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
+
+
+def misheard(samples, said):
+    """How many words the recogniser gets wrong of what was said: a word alone is right as one of its homophones."""
+    global _listener
+    if _listener is None or _listener.poll() is not None:
+        python, worker = tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py"
+        _listener = subprocess.Popen([python, worker, LISTENER], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+        if not json.loads(_listener.stdout.readline() or "{}").get("ready"):
+            raise Fault("the recogniser did not start; run recordings/record again to fetch it")
+    with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
+        tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
+        print(json.dumps({"wav": wav.name, "said": said}), file=_listener.stdin, flush=True)
+        answer = json.loads(_listener.stdout.readline() or '{"fault": "the recogniser stopped"}')
+    if "fault" in answer:
+        raise Fault(f"the recogniser: {answer['fault']}")
+    return answer["errors"]
 
 
 def say_at_pace(voice, text, pace, take=1):
@@ -125,12 +163,16 @@ def say_at_pace(voice, text, pace, take=1):
 
 
 def spoken_piece(piece, length, take):
-    """Said alone, a single word comes out drawled, garbled or clipped; it is said after a word and a pause, as in
-    "Now, big.", and cut at the pause."""
+    """Said alone, a single word often comes out drawled, garbled or clipped; it is said after a word and a pause, as in
+    "Now, big.", and cut at the pause, or, in some takes, alone (see WORD_MANNERS)."""
     word = re.fullmatch(r"(\w+)([.!?]?)", piece)
     if not word:
-        return engine(length, text=piece, take=take)[0]
-    samples, _, pause = engine(length, text=f"{CARRIER} {word[1]}{word[2] or '.'}", take=take, last_word=True)
+        return engine(length, text=piece, take=take, noise=LINE_NOISES.get(take, NOISE))[0]
+    carrier, noise, seed = WORD_MANNERS[(take - 1) % len(WORD_MANNERS)]
+    said = f"{word[1]}{word[2] or '.'}"
+    if not carrier:
+        return engine(length, text=said, take=seed, noise=noise)[0]
+    samples, _, pause = engine(length, text=f"{carrier} {said}", take=seed, last_word=True, noise=noise)
     return samples[audio.count(pause) :]
 
 

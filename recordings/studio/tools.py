@@ -50,6 +50,13 @@ def voice_python():
     return python
 
 
+def listener_python():
+    """The Python of the recogniser's environment, which `measure` shares, made the first time it is needed."""
+    from listening import setting
+
+    return setting.python()
+
+
 def run(*command, given=b""):
     """Runs a program on the given input and returns its output."""
     done = subprocess.run([str(word) for word in command], input=given, capture_output=True)
