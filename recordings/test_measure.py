@@ -41,6 +41,17 @@ class TextTest(unittest.TestCase):
         ]:
             self.assertEqual(text.heard_as(word, heard), verdict, (word, heard))
 
+    def test_a_mishearing_counts_words_and_of_a_word_alone_how_near_it_came(self):
+        for said, heard, errors in [
+            ("Tap the big one.", "Tap the big one", 0),
+            ("Tap the big one.", "Tap a big one, then", 2),
+            ("Sun.", "Son!", 0),
+            ("muddy", "Muddy.", 0),
+        ]:
+            self.assertEqual(text.mishearing(said, heard), errors, (said, heard))
+        near, far = text.mishearing("muddy", "Matty"), text.mishearing("muddy", "Thank you.")
+        self.assertTrue(1 < near < far <= 2, (near, far))
+
 
 class CatalogueTest(unittest.TestCase):
     def test_units_are_told_apart_from_words_and_lines_by_voice(self):

@@ -61,3 +61,16 @@ def heard_as(word, heard):
     if len(said) == 1 and said[0] in HOMOPHONES.get(word, ()):
         return "homophone"
     return None
+
+
+def mishearing(said, heard):
+    """How badly a transcript misses what was said: the words heard wrong, missed or added. A word said alone is right
+    as itself or as one of its homophones; misheard, it scores one and the share of its letters heard wrong, so that
+    of takes all misheard the nearest can be told ("Matty" for "muddy" before "Thank you")."""
+    wanted = words(said)
+    if len(wanted) != 1:
+        return edits(wanted, words(heard))
+    if heard_as(wanted[0], heard):
+        return 0
+    spelled = "".join(words(heard))
+    return 1 + edits(wanted[0], spelled) / max(len(wanted[0]), len(spelled), 1)

@@ -1,9 +1,8 @@
 """A recogniser that hears one recording a request, for the recorder to choose between takes (see studio.speech).
 
 Run in the recogniser's environment (see setting.py). A request is JSON, {"wav": path, "said": "Tap the big one."}; the
-answer is {"heard": "...", "errors": n}, the words heard wrong, missed or added. A word said alone is heard right as
-itself or as one of its homophones. Decoding is greedy on one thread, so the same take is always
-heard the same way.
+answer is {"heard": "...", "errors": n}, as text.mishearing counts them. Decoding is greedy on one thread, so the same
+take is always heard the same way.
 """
 
 import json
@@ -23,11 +22,7 @@ def main():
         try:
             request = json.loads(line)
             heard = listener.transcripts([decoded(request["wav"])])[0]
-            said = text.words(request["said"])
-            if len(said) == 1:
-                errors = 0 if text.heard_as(said[0], heard) else 1
-            else:
-                errors = text.edits(said, text.words(heard))
+            errors = text.mishearing(request["said"], heard)
             answer = {"heard": heard, "errors": errors}
         except Exception as error:  # the caller reports it against the line being recorded
             answer = {"fault": f"{type(error).__name__}: {error}"}
