@@ -38,11 +38,35 @@ CARRIERS = ("Now,", "Now, ,", "And,", "")  # said before a word that is spoken a
 # How a word is said alone in each take: a carrier, and the noise with its seed, freer in later takes.
 WORD_MANNERS = [(carrier, noise, seed) for noise, seed in ((NOISE, 1), (0.5, 2), (0.667, 3)) for carrier in CARRIERS]
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
-LISTENER = "openai/whisper-base"  # hears each take of a one-word line, until one is heard as the word
+LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
 ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, LINE_NOISES, LISTENER, 9)
 ONE_WORD = re.compile(r"\s*([A-Za-z]+)[.!?]?\s*")
-_worker = None
-_listener = None
+
+
+class Worker:
+    """A program in an environment of its own that answers one JSON request a line, started on first use and again
+    if it has stopped."""
+
+    def __init__(self, name, command):
+        self.name, self.command, self.process = name, command, None
+
+    def ask(self, request):
+        if self.process is None or self.process.poll() is not None:
+            self.process = subprocess.Popen([str(part) for part in self.command()], stdin=subprocess.PIPE,
+                                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            if not json.loads(self.process.stdout.readline() or "{}").get("ready"):
+                raise Fault(f"the {self.name} did not start; run recordings/record again to fetch it")
+        print(json.dumps(request), file=self.process.stdin, flush=True)
+        answer = json.loads(self.process.stdout.readline() or f'{{"fault": "the {self.name} stopped"}}')
+        if "fault" in answer:
+            raise Fault(f"the {self.name}: {answer['fault']}")
+        return answer
+
+
+_voice = Worker("voice", lambda: [tools.voice_python(), Path(__file__).with_name("voice.py")])
+# The recogniser's worker belongs with the measuring tool, whose environment it shares.
+_listener = Worker("recogniser", lambda: [tools.listener_python(),
+                                         Path(__file__).parents[1] / "listening" / "worker.py", LISTENER])
 
 
 def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False, noise=NOISE):
@@ -53,14 +77,6 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
 
     This is the only function that knows the speech engine.
     """
-    global _worker
-    if _worker is None or _worker.poll() is not None:
-        _worker = subprocess.Popen(
-            [tools.voice_python(), Path(__file__).with_name("voice.py")],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-        )
-        if not json.loads(_worker.stdout.readline() or "{}").get("ready"):
-            raise Fault("the voice did not start; run recordings/record again to fetch it")
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         request = {"text": text} if text else {"phonemes": phonemes}
         request.update(length=length, noise=noise, take=take, out=wav.name)
@@ -68,10 +84,7 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
             request.update(split=split, manner=manner)
         if last_word:
             request["last_word"] = True
-        print(json.dumps(request), file=_worker.stdin, flush=True)
-        answer = json.loads(_worker.stdout.readline() or '{"fault": "the voice stopped"}')
-        if "fault" in answer:
-            raise Fault(f"the voice: {answer['fault']}")
+        answer = _voice.ask(request)
         samples = audio.sox([wav.name], "")
     return samples, [tuple(span) for span in answer["spans"]], answer.get("split")
 
@@ -130,19 +143,9 @@ def say(voice_name, text, longest=None):
 
 def misheard(samples, said):
     """How many words the recogniser gets wrong of what was said: a word alone is right as one of its homophones."""
-    global _listener
-    if _listener is None or _listener.poll() is not None:
-        python, worker = tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py"
-        _listener = subprocess.Popen([python, worker, LISTENER], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, text=True)
-        if not json.loads(_listener.stdout.readline() or "{}").get("ready"):
-            raise Fault("the recogniser did not start; run recordings/record again to fetch it")
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
-        print(json.dumps({"wav": wav.name, "said": said}), file=_listener.stdin, flush=True)
-        answer = json.loads(_listener.stdout.readline() or '{"fault": "the recogniser stopped"}')
-    if "fault" in answer:
-        raise Fault(f"the recogniser: {answer['fault']}")
+        answer = _listener.ask({"wav": wav.name, "said": said})
     return answer["errors"]
 
 
