@@ -115,8 +115,8 @@ class TakesTest(unittest.TestCase):
             finally:
                 speech.say_at_pace, speech.misheard = original
 
-        self.assertEqual(say("Big.", [0.5, 0.6, 0.7], errors=[1, 0]), (0.6, [1, 2], ["big", "big"]))
-        self.assertEqual(say("{Wow=Woww}!", [0.5], errors=[0]), (0.5, [1], ["wow"]))
+        self.assertEqual(say("Big.", [0.5, 0.6, 0.7], errors=[1, 0]), (0.6, [1, 2], ["Big.", "Big."]))
+        self.assertEqual(say("{Wow=Woww}!", [0.5], errors=[0]), (0.5, [1], ["Wow!"]))
         every = len(speech.WORD_TAKES)
         self.assertEqual(say("big", [0.5, 0.6], errors=[1]), (0.5, list(range(1, every + 1)), ["big"] * every))
         self.assertEqual(say("big", [0.9, 0.6], errors=[1], longest=0.7)[0], 0.6)  # the first that fits

@@ -40,7 +40,7 @@ WORD_MANNERS = [(carrier, noise, seed) for noise, seed in ((NOISE, 1), (0.5, 2),
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
 ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, LINE_NOISES, LISTENER, 9)
-ONE_WORD = re.compile(r"\s*([A-Za-z]+)[.!?]?\s*")
+ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
 
 
 class Worker:
@@ -119,9 +119,9 @@ def say(voice_name, text, longest=None):
     """The line at an easy pace, or hurried just enough to last no longer than `longest` seconds."""
     if voice_name not in VOICES:
         raise Fault(f"'{voice_name}' is none of {', '.join(VOICES)}")
-    word = ONE_WORD.fullmatch(written(text))
+    word = ONE_WORD.fullmatch(written(text).strip())
     # A line of words is heard by the recogniser; one that holds a pure sound is not, as no recogniser knows them.
-    heard = None if UNIT.search(text) else word[1].lower() if word else written(text)
+    heard = None if UNIT.search(text) else written(text)
     for pace in PACES:
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
@@ -142,7 +142,7 @@ def say(voice_name, text, longest=None):
 
 
 def misheard(samples, said):
-    """How many words the recogniser gets wrong of what was said: a word alone is right as one of its homophones."""
+    """How badly the recogniser mishears what was said, as listening.text.mishearing counts it: 0 if heard right."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
         answer = _listener.ask({"wav": wav.name, "said": said})
@@ -168,7 +168,7 @@ def say_at_pace(voice, text, pace, take=1):
 def spoken_piece(piece, length, take):
     """Said alone, a single word often comes out drawled, garbled or clipped; it is said after a word and a pause, as in
     "Now, big.", and cut at the pause, or, in some takes, alone (see WORD_MANNERS)."""
-    word = re.fullmatch(r"(\w+)([.!?]?)", piece)
+    word = ONE_WORD.fullmatch(piece)
     if not word:
         return engine(length, text=piece, take=take, noise=LINE_NOISES.get(take, NOISE))[0]
     carrier, noise, seed = WORD_MANNERS[(take - 1) % len(WORD_MANNERS)]
