@@ -28,18 +28,20 @@ RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
 SENTENCE_END = re.compile(r"(?<=[.!?]) ")
 PACES = (1, 0.94, 0.88, 0.82, 0.76, 0.7)
-TAKES = (1, 2, 3, 4, 5)
-LINE_NOISES = {4: 0.5, 5: 0.667}  # the last takes of a line are spoken more freely
+TAKES = tuple(range(1, 9))
+LINE_NOISES = {4: 0.5, 5: 0.667, 6: 0.5, 7: 0.667, 8: 0.5}  # the last takes of a line are spoken more freely
 WORD_GAP, SENTENCE_GAP = 0.15, 0.32
+CLIPPED = 0.6  # a take that lasts less than this share of the first is not kept
 CLARITY = "highpass 70"
 NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
 # In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
-CARRIERS = ("Now,", "Now, ,", "And,", "")  # said before a word that is spoken alone, and cut away; or none
+CARRIERS = ("Now,", "Now;", "And,", "")  # said before a word that is spoken alone, and cut away; or none
 # How a word is said alone in each take: a carrier, and the noise with its seed, freer in later takes.
-WORD_MANNERS = [(carrier, noise, seed) for noise, seed in ((NOISE, 1), (0.5, 2), (0.667, 3)) for carrier in CARRIERS]
+WORD_NOISES = ((NOISE, 1), (0.5, 2), (0.667, 3))  # and the seed of each
+WORD_MANNERS = [(carrier, noise, seed) for noise, seed in WORD_NOISES for carrier in CARRIERS]
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
-ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, LINE_NOISES, LISTENER, 9)
+ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, 10)
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
 
 
@@ -126,10 +128,15 @@ def say(voice_name, text, longest=None):
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
         # takes. A line over its limit may only have come out drawled: the other takes come before hurrying.
-        best = None
+        best = first = None
         for take in WORD_TAKES if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
-            if longest and audio.seconds(samples) > longest:
+            length = audio.seconds(samples)
+            if longest and length > longest:
+                continue
+            # A take far shorter than the first has lost a sound, often a final consonant, however right it is heard.
+            first = first or length
+            if length < CLIPPED * first:
                 continue
             errors = misheard(samples, heard) if heard else 0
             if not errors:
