@@ -122,6 +122,8 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("big", [0.9, 0.6], errors=[1], longest=0.7)[0], 0.6)  # the first that fits
         # A take much shorter than the first has been clipped, though heard right.
         self.assertEqual(say("big", [0.5, 0.25, 0.4], errors=[1, 0, 0])[:2], (0.4, [1, 2, 3]))
+        # Measured against the first take that fits the line's limit, not the first spoken.
+        self.assertEqual(say("big", [0.9, 0.5, 0.25, 0.4], errors=[1, 1, 0, 0], longest=0.7)[:2], (0.4, [1, 2, 3, 4]))
         lines = len(speech.TAKES)
         self.assertEqual(say("Tap the big one.", [0.9, 0.6, 0.7], errors=[2, 1, 1]),
                          (0.6, list(range(1, lines + 1)), ["Tap the big one."] * lines))
