@@ -14,11 +14,10 @@ LONGEST = 30.0  # seconds that the recogniser hears of one clip
 def decoded(path):
     """The file as 16 kHz mono floats, as the game hears it. An MP3 is decoded gaplessly, as the game's decoder does:
     a plain decoder plays the encoder's delay as a twentieth of a second of silence and may clip the last frame."""
-    if Path(path).suffix == ".mp3":
-        with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
+    with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
+        if Path(path).suffix == ".mp3":
             tools.run("lame", "--quiet", "--decode", path, wav.name)
-            raw = tools.run("sox", "-V1", wav.name, "-t", "f32", "-r", RATE, "-c", 1, "-")
-    else:
+            path = wav.name
         raw = tools.run("sox", "-V1", path, "-t", "f32", "-r", RATE, "-c", 1, "-")
     return numpy.frombuffer(raw, dtype=numpy.float32).copy()
 

@@ -29,9 +29,9 @@ UNIT = re.compile(r"/([a-z_]+)/")
 SENTENCE_END = re.compile(r"(?<=[.!?]) ")
 PACES = (1, 0.94, 0.88, 0.82, 0.76, 0.7)
 TAKES = tuple(range(1, 9))
-LINE_NOISES = {4: 0.5, 5: 0.667, 6: 0.5, 7: 0.667, 8: 0.5}  # the last takes of a line are spoken more freely
+LINE_NOISES = {4: 0.5, 5: 0.667, 6: 0.5, 7: 0.667, 8: 0.5}  # the later takes of a line are spoken more freely
 WORD_GAP, SENTENCE_GAP = 0.15, 0.32
-CLIPPED = 0.6  # a take that lasts less than this share of the first is not kept
+CLIPPED = 0.6  # a take that lasts less than this share of the first that fits is not kept
 CLARITY = "highpass 70"
 NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
 # In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
@@ -134,7 +134,7 @@ def say(voice_name, text, longest=None):
             length = audio.seconds(samples)
             if longest and length > longest:
                 continue
-            # A take far shorter than the first has lost a sound, often a final consonant, however right it is heard.
+            # A take far shorter than the first that fits has lost a sound, often a final consonant, however heard.
             first = first or length
             if length < CLIPPED * first:
                 continue
