@@ -17,11 +17,12 @@ class Voice(NamedTuple):
     effects: str = ""
 
 
-# One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring.
+# One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring,
+# and slower than the others, as the ring blurs quick speech.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.1, 1.12, "equalizer 2500 1q 2"),
-    "robot": Voice(1.05, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
+    "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
 
 RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
