@@ -38,7 +38,7 @@ NOISE = 0.333  # half the voice's own variation: steadier consonants, still a li
 # In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
 CARRIERS = ("Now,", "Now;", "And,", "")  # said before a word that is spoken alone, and cut away; or none
 # How a word is said alone in each take: a carrier, and the noise with its seed, freer in later takes.
-WORD_NOISES = ((NOISE, 1), (0.5, 2), (0.667, 3))  # and the seed of each
+WORD_NOISES = ((NOISE, 1), (0.5, 2), (0.667, 3))  # each noise with the seed that draws it
 WORD_MANNERS = [(carrier, noise, seed) for noise, seed in WORD_NOISES for carrier in CARRIERS]
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
