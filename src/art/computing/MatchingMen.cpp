@@ -21,7 +21,7 @@ constexpr int strideFrames = 8;
 /// At the hardest level the men stand in pairs, each pair on a stage of its own: close enough for their hands to meet,
 /// as the poster's two stand, and with clear floor between one pair and the next.
 constexpr double pairedMen = 80;
-constexpr double pairs = 245;
+constexpr double pairSpacing = 245;
 constexpr int rewardFrames = 24;
 
 enum class Mood { Walking, Delighted };
@@ -142,7 +142,7 @@ Symbol scene() {
                 })
         .repeat(2 * Rules::groups,
                 [&](Symbol& self, int i) {
-                    const double along = pairs * (i / 2) + pairedMen * (i % 2);
+                    const double along = pairSpacing * (i / 2) + pairedMen * (i % 2);
                     self.child(numbered("man_", i), actor, at(Rules::defaultX[1] + along, carpet).scaled(1.08), on(2));
                 })
         // The men wait behind it, where no tap may reach them.
