@@ -133,7 +133,7 @@ TEST_F(MixerTest, LoadsArriveAtTheNextAdvanceUnlessTheirOwnerHasGoneOrCancelled)
     EXPECT_EQ(notes, "");
     EXPECT_EQ(mixer.nextEventAt(), 0);
     mixer.advanceTo(0);
-    EXPECT_EQ(notes, "cat;There is no sound file " + folder / "audio/dog.mp3;");
+    EXPECT_EQ(notes, "cat;The sound file " + folder / "audio/dog.mp3 is missing;");
 }
 
 TEST_F(MixerTest, TheMixFollowsStartRepeatsVolumeAndPan) {
@@ -195,8 +195,9 @@ TEST_F(MixerTest, AFileThatIsNotSoundIsReportedOnceAndPlaysAsSilenceThatEnds) {
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(reports.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_THAT(reports[i], HasSubstr(names[i] + ".mp3"));
-        EXPECT_THAT(said, HasSubstr(reports[i]));
+        const std::string what = i == 0 ? " is missing" : " is damaged";
+        EXPECT_EQ(reports[i], "The sound file " + folder / ("library/" + names[i] + ".mp3") + what);
+        EXPECT_THAT(said, HasSubstr("glimmet: " + reports[i] + '\n'));
     }
     EXPECT_EQ(listen(200)[0].peak(), 0);
     mixer.advanceTo(2 * Mixer::silenceLength - 1);
