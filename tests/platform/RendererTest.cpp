@@ -143,14 +143,24 @@ TEST(Gallery, APartStandsOnItsOwnOriginAndABadFileIsToldOfOnceAndStandsEmpty) {
 
     std::vector<std::string> reports;
     const TraceTap tap([&](const std::string& problem) { reports.push_back(problem); });
+    testing::internal::CaptureStderr();
     for (int time = 0; time < 2; ++time)
         for (const char* name : {"a/sheet#ring", "a/torn", "a/torn#disc", "a/lost", "a/lost#disc"}) {
             const auto nothing = gallery.picture({name});
             EXPECT_EQ(gallery.picture({name}), nothing) << name;
             EXPECT_TRUE(nothing->blank() && nothing->bounds().empty() && !nothing->contains({}));
         }
-    // Each file once, however many of its parts are asked for; the sheet again for the part that it lacks.
-    EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("ring"), HasSubstr("a/torn.svg"), HasSubstr("a/lost.svg")));
+    // Each file once, however many of its parts are asked for, in plain words; the sheet again for the part that it
+    // lacks.
+    const std::string sheet = folder / "a/sheet.svg";
+    const std::string torn = folder / "a/torn.svg";
+    const std::string lost = folder / "a/lost.svg";
+    EXPECT_THAT(reports,
+                testing::ElementsAre("The picture " + sheet + " has no part \"ring\"",
+                                     "The picture " + torn + " is damaged", "The picture " + lost + " is missing"));
+    std::string said;
+    for (const std::string& report : reports) said += "glimmet: " + report + '\n';
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
     EXPECT_TRUE(Gallery(folder.path()).picture({"a/lost"})->bounds().empty());
     EXPECT_EQ(reports.size(), 4) << "another gallery tells of its own";
 
