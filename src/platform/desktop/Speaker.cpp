@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
-/// 23 ms: a tap is answered at once, and a busy machine still keeps up.
-constexpr Uint16 framesPerBuffer = 1024;
+/// 46 ms: a tap is still answered at once, a busy machine keeps up, and when all is quiet the sound thread, which
+/// wakes once a buffer however little it mixes, costs half what it would at 23 ms.
+constexpr Uint16 framesPerBuffer = 2048;
 
 void fill(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
