@@ -40,13 +40,16 @@ public:
 
     /// Times each second of drawing and of sending what was drawn to a screen, as the window does, leaving out the
     /// rules and the animation. Reports beside it, per frame, the share of the screen that was sent and that changed
-    /// (medians), and how many frames sent most of the screen when less than half of it changed ("whole_frames").
+    /// (medians, "sent_%" and "changed_%", and the one over the other, "sent_per_changed", beside the most that it
+    /// should be), the rectangles sent ("rects", the median), and how many frames sent most of the screen when less
+    /// than half of it changed ("whole_frames", which should be none).
     void measureIdle(double target) {
         Bitmap shown = copyOf(window_);
         Bitmap before = copyOf(window_);
         std::vector<double> seconds;
         std::vector<double> sent;
         std::vector<double> changed;
+        std::vector<double> counts;
         int whole = 0;
         const double screenArea = static_cast<double>(screen_.width) * screen_.height;
         for ([[maybe_unused]] auto iteration : state_) {
@@ -59,6 +62,7 @@ public:
                 spent += processorMs() - start;
                 long long area = 0;
                 for (const PixelRect& rect : rects) area += rect.area();
+                counts.push_back(static_cast<double>(rects.size()));
                 sent.push_back(100 * static_cast<double>(area) / screenArea);
                 changed.push_back(100 * static_cast<double>(changesSince(before)) / screenArea);
                 whole += sent.back() >= 90 && changed.back() < 50;
@@ -69,6 +73,9 @@ public:
         state_.counters["sent_%"] = median(sent);
         state_.counters["changed_%"] = median(changed);
         state_.counters["whole_frames"] = whole;
+        state_.counters["rects"] = median(counts);
+        state_.counters["sent_per_changed"] = median(sent) / median(changed);
+        state_.counters["sent_per_changed_target"] = 2;
     }
 
     /// Until the splash stands still at its last frame.
@@ -143,7 +150,7 @@ void idleSplash(benchmark::State& state) {
 void idleMenu(benchmark::State& state) {
     App app(state);
     app.enterMenu();
-    app.measureIdle(100);
+    app.measureIdle(80);
 }
 
 void scrollingTheGamesAlbum(benchmark::State& state) {
