@@ -118,6 +118,7 @@ private:
         for (int y = 0; y < screen_.height; ++y) {
             const auto now = window_.row(y);
             const auto then = before.row(y);
+            if (std::ranges::equal(now, then)) continue;
             for (int x = 0; x < screen_.width; ++x) changes += now[x] != then[x];
             std::ranges::copy(now, then.begin());
         }

@@ -46,13 +46,18 @@ TEST_F(Redrawing, EveryFrameOfTheSplashTheMenuAndAlbumIsAsIfDrawnWhole) {
     const Clip& splash = hub->child("splash");
     play("the splash", 400, [&] { return splash.currentFrame() == splash.totalFrames(); });
     play("the idle splash", 36);
+    EXPECT_EQ(stage().frameRate(), 12);
     enterMenu();
     // Long enough for the stars to burst from the start button and fall back.
     play("the menu", 240);
+    EXPECT_EQ(stage().frameRate(), 24);
     tap("gamesButton");
-    play("the games album sliding up", 40);
+    play("the games album sliding up", 20);
+    EXPECT_EQ(stage().frameRate(), 60);
+    play("the games album sliding up", 20);
     escape();
     play("the games album sliding down", 40);
+    EXPECT_EQ(stage().frameRate(), 24);
 }
 
 TEST(RedrawingPlay, EveryFrameOfATurnIsAsIfDrawnWhole) {

@@ -46,7 +46,22 @@ namespace {
 constexpr int screensCached = 3;
 constexpr long long leastCached = 16 << 20;
 
-/// Adds a rectangle, merging it with any other where that wastes little.
+/// Adds to `pieces` the parts of `rect` that lie outside `other`.
+void addOutside(const PixelRect& rect, const PixelRect& other, std::vector<PixelRect>& pieces) {
+    const PixelRect common = rect.intersected(other);
+    if (common.empty()) {
+        pieces.push_back(rect);
+        return;
+    }
+    for (const PixelRect& piece : {PixelRect{rect.x, rect.y, rect.width, common.y - rect.y},
+                                   PixelRect{rect.x, common.bottom(), rect.width, rect.bottom() - common.bottom()},
+                                   PixelRect{rect.x, common.y, common.x - rect.x, common.height},
+                                   PixelRect{common.right(), common.y, rect.right() - common.right(), common.height}})
+        if (!piece.empty()) pieces.push_back(piece);
+}
+
+/// Adds a rectangle, merging it with any other where that wastes little, and keeping the rectangles apart so that no
+/// pixel is painted or sent twice.
 void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
     constexpr long long affordableWaste = 64 * 64;
     const auto worthMerging = [&](const PixelRect& other) {
@@ -57,7 +72,15 @@ void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
         rect = rect.united(*other);
         damage.erase(other);
     }
-    damage.push_back(rect);
+    std::vector<PixelRect> pieces{rect};
+    std::vector<PixelRect> outside;
+    for (const PixelRect& other : damage) {
+        if (rect.intersected(other).empty()) continue;
+        outside.clear();
+        for (const PixelRect& piece : pieces) addOutside(piece, other, outside);
+        std::swap(pieces, outside);
+    }
+    damage.insert(damage.end(), pieces.begin(), pieces.end());
 }
 
 bool isTurned(const Matrix& matrix) {
