@@ -145,13 +145,13 @@ void menu(benchmark::State& state) {
 void idleSplash(benchmark::State& state) {
     App app(state);
     app.waitForSplashEnd();
-    app.measureIdle(100);
+    app.measureIdle(120);
 }
 
 void idleMenu(benchmark::State& state) {
     App app(state);
     app.enterMenu();
-    app.measureIdle(80);
+    app.measureIdle(100);
 }
 
 void scrollingTheGamesAlbum(benchmark::State& state) {
