@@ -42,14 +42,23 @@ protected:
 };
 
 TEST_F(Redrawing, EveryFrameOfTheSplashTheMenuAndAlbumIsAsIfDrawnWhole) {
-    launch();
+    com::hub::Progress progress;
+    // Big, middling and small stars fall from the start button.
+    progress.total = 347;
+    launchWith(progress);
     const Clip& splash = hub->child("splash");
     play("the splash", 400, [&] { return splash.currentFrame() == splash.totalFrames(); });
+    ASSERT_EQ(splash.currentFrame(), splash.totalFrames());
     play("the idle splash", 36);
     EXPECT_EQ(stage().frameRate(), 12);
     enterMenu();
     // Long enough for the stars to burst from the start button and fall back.
-    play("the menu", 240);
+    bool flown = false;
+    play("the menu", 240, [&] {
+        flown |= hub->child("fallingStar21").y() < 1000;
+        return false;
+    });
+    EXPECT_TRUE(flown);
     EXPECT_EQ(stage().frameRate(), 24);
     tap("gamesButton");
     play("the games album sliding up", 20);
