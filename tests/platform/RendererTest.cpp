@@ -50,6 +50,39 @@ TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
     EXPECT_TRUE(renderer.draw(stage(), screen).empty());
 }
 
+TEST_F(Rendering, OnlyWhatShowsAChangeIsRedrawn) {
+    const auto area = [](const std::vector<PixelRect>& rects) {
+        long long total = 0;
+        for (const PixelRect& rect : rects) total += rect.area();
+        return total;
+    };
+    Renderer renderer;
+    Bitmap screen(800, 600);
+    // A backdrop that stands twice, once under a star and once over it, and a heart that shows between the copies.
+    show("numeracy/circus#tent");
+    Clip& star = show("things/effects#star");
+    show("numeracy/circus#tent");
+    Clip& heart = show("things/effects#heart");
+    star.setPose(at(300, 300));
+    heart.setPose(at(100, 100).scaled(0.5));
+    renderer.draw(stage(), screen);
+
+    // The star is wholly under the second copy of the backdrop, which stays where it was.
+    star.setPose(at(320, 310).turned(30));
+    world.step();
+    EXPECT_THAT(renderer.draw(stage(), screen), testing::IsEmpty());
+
+    star.raise();
+    world.step();
+    const long long starArea = area(renderer.draw(stage(), screen));
+    EXPECT_GT(starArea, 0);
+    EXPECT_LT(starArea, 800 * 600 / 4);
+    heart.setPose(at(120, 100).scaled(0.5));
+    world.step();
+    EXPECT_LT(area(renderer.draw(stage(), screen)), 800 * 600 / 4);
+    EXPECT_TRUE(screen == Renderer().snapshot(stage(), 800, 600));
+}
+
 TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
     const auto parts = [](const std::vector<Option>& options) {
         Symbol figure = Symbol().place(Symbol()
