@@ -5,6 +5,7 @@
 #include "com/games/computing/ICT_OrderSize.h"
 #include "com/tools/CustomMovieClip.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace art {
@@ -25,19 +26,25 @@ struct Layout {
 // Far enough in from the edges for the owls' flapping wings.
 constexpr std::array<Layout, 3> layouts{{{1.08, 190, 150, 640}, {1.08, 142, 70, 650}, {0.95, 108, 50, 670}}};
 
-/// Each gap between nests has this much room of its own, in the biggest owl's size, beside the room for the owls on
-/// either side of it. Without it the smallest nests stand so close that an owl let go over the near edge of its own
-/// nest is taken by the nest before it.
-constexpr double nestRoom = 0.5;
+/// A nest's straw reaches this far to either side of its middle, in its owl's units.
+constexpr double nestHalfWidth = 69;
 
-/// The nests' x, each gap growing with the owls on either side of it, so that the small ones sit close together and
-/// the big ones have room to spread their wings.
+/// The nests' x. Each gap is first wide enough that neither nest reaches an owl let go anywhere over the other, since
+/// the nests are tried from left to right and the small ones would otherwise take an owl let go over the near edge
+/// of the next. The rest of the bough is shared out in proportion to the owls on either side of each gap, so that
+/// the small ones sit close together and the big ones have room to spread their wings.
 std::vector<double> nestsAlong(const Layout& layout, const std::vector<int>& sizes) {
-    std::vector<double> gaps;
-    for (size_t i = 1; i < sizes.size(); ++i) gaps.push_back(scales[sizes[i - 1]] + scales[sizes[i]] + nestRoom);
-    const double stretch = (layout.lastNest - layout.firstNest) / std::reduce(gaps.begin(), gaps.end());
+    std::vector<double> apart;
+    std::vector<double> shares;
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const double wider = std::max(scales[sizes[i - 1]], scales[sizes[i]]);
+        apart.push_back(Rules::slotReach.x + nestHalfWidth * wider * layout.scale);
+        shares.push_back(scales[sizes[i - 1]] + scales[sizes[i]]);
+    }
+    const double spare = layout.lastNest - layout.firstNest - std::reduce(apart.begin(), apart.end());
+    const double stretch = spare / std::reduce(shares.begin(), shares.end());
     std::vector<double> xs{layout.firstNest};
-    for (const double gap : gaps) xs.push_back(xs.back() + gap * stretch);
+    for (size_t i = 0; i < apart.size(); ++i) xs.push_back(xs.back() + apart[i] + shares[i] * stretch);
     return xs;
 }
 
