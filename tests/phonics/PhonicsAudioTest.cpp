@@ -6,8 +6,11 @@
 namespace {
 
 using namespace com::phonics;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class PhonicsAudioTest : public support::Classroom {
 protected:
@@ -75,7 +78,7 @@ TEST(LipSyncTest, UnitsShareTheTimeBetweenTheMargins) {
         EXPECT_EQ(spokenUnit(each.position, each.length, each.count), each.unit) << each.position;
 }
 
-TEST_F(PhonicsAudioTest, AMissingFileIsTracedAndSilent) {
+TEST_F(PhonicsAudioTest, AMissingFileIsTracedAndSilentAndAGrownUpIsToldOnce) {
     std::vector<std::string> lines;
     const platform::TraceTap tap([](const std::string& error) { ADD_FAILURE() << error; },
                                  [&](const std::string& line) { lines.push_back(line); });
@@ -83,13 +86,17 @@ TEST_F(PhonicsAudioTest, AMissingFileIsTracedAndSilent) {
     audio.loadFailed.add(this, [&] { ++failures; });
     audio.loadWord("cat", PhonicsAudio::NARRATOR);
     world.step();
-    audio.loadWord("Zog", PhonicsAudio::NARRATOR, false, true);
-    world.step();
+    for (int ask = 0; ask < 2; ++ask) {
+        audio.loadWord("Zog", PhonicsAudio::NARRATOR, false, true);
+        world.step();
+    }
     audio.play();
     world.step(30);
-    EXPECT_THAT(lines, ElementsAre("Phonics Audio Error: ../../audio/narrator_Zog.mp3"));
+    EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("The sound file "), EndsWith("/audio/narrator_Zog.mp3 is missing")),
+                                   "Phonics Audio Error: ../../audio/narrator_Zog.mp3",
+                                   "Phonics Audio Error: ../../audio/narrator_Zog.mp3"));
     EXPECT_THAT(heard(), IsEmpty());
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures, 2);
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(audio.soundStarted);
 }

@@ -125,6 +125,8 @@ void Mixer::deliverLoads() {
         try {
             recording = Recording::read(load->path);
         } catch (const Error& error) {
+            // Not a failure: whoever asked decides what a missing file means. A grown-up still hears of it, once.
+            if (unreadableFiles_.insert(load->path).second) tell(error.what());
             guarded([&] { load->onError(error.what()); });
         }
         if (recording) guarded([&] { load->onLoaded(Sound(recording)); });

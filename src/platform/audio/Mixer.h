@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 
@@ -69,6 +70,8 @@ private:
     std::string folder_;
     /// The sounds that could not be read, each reported once, by name.
     mutable std::map<std::string, Sound, std::less<>> unreadable_;
+    /// The files asked for by path that could not be read, each told of once; whoever asked is told every time.
+    std::set<std::string> unreadableFiles_;
     double now_ = 0;
     bool ambient_ = false;
     std::vector<std::shared_ptr<Load>> loads_;

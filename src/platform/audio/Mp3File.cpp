@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -108,7 +109,8 @@ std::int64_t Mp3File::framesDecoded() {
 }
 
 void Mp3File::fail() const {
-    throw Error("The sound file " + path_ + " is damaged");
+    // A file that is there but may not be opened is not damaged, and saying so would send a grown-up astray.
+    throw Error("The sound file " + path_ + (access(path_.c_str(), R_OK) == 0 ? " is damaged" : " cannot be read"));
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/audio/Mp3File.h"
 #include "platform/base/Trace.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
@@ -16,7 +17,8 @@ using FileVersion = std::tuple<off_t, time_t, long>;
 
 FileVersion versionOf(const std::string& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) throw Error("The sound file " + path + " is missing");
+    if (stat(path.c_str(), &status) != 0)
+        throw Error("The sound file " + path + (errno == ENOENT ? " is missing" : " cannot be read"));
     return {status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
