@@ -63,6 +63,8 @@ void addOutside(const PixelRect& rect, const PixelRect& other, std::vector<Pixel
 /// Adds a rectangle, merging it with any other where that wastes little, and keeping the rectangles apart so that no
 /// pixel is painted or sent twice.
 void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
+    // Most of what changes lies within the box of a figure that has already changed: a limb within a body.
+    if (std::ranges::any_of(damage, [&](const PixelRect& other) { return other.intersected(rect) == rect; })) return;
     constexpr long long affordableWaste = 64 * 64;
     const auto worthMerging = [&](const PixelRect& other) {
         return rect.united(other).area() <= rect.area() + other.area() + affordableWaste;
