@@ -1,6 +1,7 @@
 #include "platform/graphics/Resample.h"
 
 #include <cmath>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -75,7 +76,12 @@ void resampleRow(const Bitmap& source, const Matrix& toSource, const PixelRect& 
         if (static_cast<std::uint64_t>(column) >= lastColumn || static_cast<std::uint64_t>(row) >= lastRow) continue;
         const std::uint32_t* above = pixels + row * stride + column;
         const std::uint32_t* below = above + stride;
-        if (((above[0] ^ above[1]) | (above[0] ^ below[0]) | (above[0] ^ below[1])) == 0)
+        std::uint64_t upper;
+        std::uint64_t lower;
+        std::memcpy(&upper, above, sizeof upper);
+        std::memcpy(&lower, below, sizeof lower);
+        // Four equal neighbours, as in the clear around a picture and inside its flat colours, need no mixing.
+        if (upper == lower && (upper >> 32) == (upper & 0xFFFFFFFF))
             pixel = above[0];
         else
             pixel = mixFour(above, below, shareOf(across), shareOf(down));
