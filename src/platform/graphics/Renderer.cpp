@@ -287,22 +287,24 @@ std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) {
         next = match + 1;
     }
 
-    // A change wholly under an undisturbed opaque item, in both frames, shows in neither.
-    std::vector<std::size_t> undisturbed;
+    // A change wholly under an undisturbed opaque item, in both frames, shows in neither. Only an item neither masked
+    // nor faded can be opaque; in the order of both frames at once, so that those above a change are found by halves.
+    std::vector<std::size_t> covers;
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (formerOf[i] != none) undisturbed.push_back(i);
-    const auto hidden = [&](const PixelRect& box, const auto& isAbove) {
-        return std::ranges::any_of(undisturbed, [&](std::size_t cover) {
-            const Item& item = items_[cover];
-            return isAbove(cover) && item.box.intersected(box) == box && hides(item, box);
+        if (formerOf[i] != none && !items_[i].mask && items_[i].alpha >= 1) covers.push_back(i);
+    const auto hidden = [&](const PixelRect& box, const auto& isBelow) {
+        return std::any_of(std::ranges::partition_point(covers, isBelow), covers.end(), [&](std::size_t cover) {
+            const PixelRect& over = items_[cover].box;
+            return over.x <= box.x && over.y <= box.y && over.right() >= box.right() && over.bottom() >= box.bottom() &&
+                   hides(items_[cover], box);
         });
     };
     std::vector<PixelRect> damage;
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (formerOf[i] == none && !hidden(items_[i].box, [&](std::size_t cover) { return cover > i; }))
+        if (formerOf[i] == none && !hidden(items_[i].box, [&](std::size_t cover) { return cover <= i; }))
             addDamage(damage, items_[i].box);
     for (std::size_t j = 0; j < before.size(); ++j)
-        if (laterOf[j] == none && !hidden(before[j].box, [&](std::size_t cover) { return formerOf[cover] > j; }))
+        if (laterOf[j] == none && !hidden(before[j].box, [&](std::size_t cover) { return formerOf[cover] <= j; }))
             addDamage(damage, before[j].box);
     return damage;
 }
