@@ -6,19 +6,6 @@
 #include <algorithm>
 
 namespace platform {
-PixelRect PixelRect::intersected(const PixelRect& other) const {
-    const int left = std::max(x, other.x);
-    const int top = std::max(y, other.y);
-    const PixelRect shared{left, top, std::min(right(), other.right()) - left,
-                           std::min(bottom(), other.bottom()) - top};
-    return shared.empty() ? PixelRect{} : shared;
-}
-
-PixelRect PixelRect::united(const PixelRect& other) const {
-    const int left = std::min(x, other.x);
-    const int top = std::min(y, other.y);
-    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
-}
 
 Bitmap::Bitmap(int width, int height) : Bitmap(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 

@@ -2,6 +2,7 @@
 
 #include "platform/stage/Colour.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,8 +24,19 @@ struct PixelRect {
     bool empty() const { return width <= 0 || height <= 0; }
     long long area() const { return empty() ? 0 : static_cast<long long>(width) * height; }
     PixelRect moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
-    PixelRect intersected(const PixelRect& other) const;
-    PixelRect united(const PixelRect& other) const;
+    // Inline, as the renderer asks them thousands of times a frame.
+    PixelRect intersected(const PixelRect& other) const {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        const PixelRect shared{left, top, std::min(right(), other.right()) - left,
+                               std::min(bottom(), other.bottom()) - top};
+        return shared.empty() ? PixelRect{} : shared;
+    }
+    PixelRect united(const PixelRect& other) const {
+        const int left = std::min(x, other.x);
+        const int top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
 
     bool operator==(const PixelRect&) const = default;
 };

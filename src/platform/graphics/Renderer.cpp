@@ -63,6 +63,8 @@ void addOutside(const PixelRect& rect, const PixelRect& other, std::vector<Pixel
 /// Adds a rectangle, merging it with any other where that wastes little, and keeping the rectangles apart so that no
 /// pixel is painted or sent twice.
 void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
+    // Most of what changes lies within the box of a figure that has already changed: a limb within a body.
+    if (std::ranges::any_of(damage, [&](const PixelRect& other) { return other.intersected(rect) == rect; })) return;
     constexpr long long affordableWaste = 64 * 64;
     const auto worthMerging = [&](const PixelRect& other) {
         return rect.united(other).area() <= rect.area() + other.area() + affordableWaste;
@@ -285,22 +287,24 @@ std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) {
         next = match + 1;
     }
 
-    // A change wholly under an undisturbed opaque item, in both frames, shows in neither.
-    std::vector<std::size_t> undisturbed;
+    // A change wholly under an undisturbed opaque item, in both frames, shows in neither. Only an item neither masked
+    // nor faded can be opaque; in the order of both frames at once, so that those above a change are found by halves.
+    std::vector<std::size_t> covers;
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (formerOf[i] != none) undisturbed.push_back(i);
-    const auto hidden = [&](const PixelRect& box, const auto& isAbove) {
-        return std::ranges::any_of(undisturbed, [&](std::size_t cover) {
-            const Item& item = items_[cover];
-            return isAbove(cover) && item.box.intersected(box) == box && hides(item, box);
+        if (formerOf[i] != none && !items_[i].mask && items_[i].alpha >= 1) covers.push_back(i);
+    const auto hidden = [&](const PixelRect& box, const auto& isBelow) {
+        return std::any_of(std::ranges::partition_point(covers, isBelow), covers.end(), [&](std::size_t cover) {
+            const PixelRect& over = items_[cover].box;
+            return over.x <= box.x && over.y <= box.y && over.right() >= box.right() && over.bottom() >= box.bottom() &&
+                   hides(items_[cover], box);
         });
     };
     std::vector<PixelRect> damage;
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (formerOf[i] == none && !hidden(items_[i].box, [&](std::size_t cover) { return cover > i; }))
+        if (formerOf[i] == none && !hidden(items_[i].box, [&](std::size_t cover) { return cover <= i; }))
             addDamage(damage, items_[i].box);
     for (std::size_t j = 0; j < before.size(); ++j)
-        if (laterOf[j] == none && !hidden(before[j].box, [&](std::size_t cover) { return formerOf[cover] > j; }))
+        if (laterOf[j] == none && !hidden(before[j].box, [&](std::size_t cover) { return formerOf[cover] <= j; }))
             addDamage(damage, before[j].box);
     return damage;
 }

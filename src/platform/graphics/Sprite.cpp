@@ -205,15 +205,20 @@ bool Sprite::hides(const PixelRect& region) const {
 void Sprite::blendRow(int x, int y, std::span<std::uint32_t> pixels, std::uint32_t opacity) const {
     const Row* row = &rows_[y - area_.y];
     const int count = static_cast<int>(pixels.size());
+    const Run* run = runs_.data() + row->firstRun;
+    const Run* const end = runs_.data() + row[1].firstRun;
     const std::uint32_t* source = pixels_.data() + row->firstPixel;
-    for (const Run run : std::span(runs_).subspan(row->firstRun, row[1].firstRun - row->firstRun)) {
-        const int start = area_.x + run.first - x;
+    // A wide row has hundreds of runs, and the region may lie far along it.
+    for (const int skipTo = x - area_.x; run != end && static_cast<int>(run->first + run->length) <= skipTo; ++run)
+        source += run->storedPixels();
+    for (; run != end; ++run) {
+        const int start = area_.x + run->first - x;
         if (start >= count) return;
         const int from = std::max(start, 0);
-        const int to = std::min(start + run.length, count);
-        if (from < to && run.flat) blendFlat(scaled(*source, opacity), pixels.subspan(from, to - from));
-        if (from < to && !run.flat) blendPixels(source + (from - start), pixels.subspan(from, to - from), opacity);
-        source += run.storedPixels();
+        const int to = std::min(start + run->length, count);
+        if (from < to && run->flat) blendFlat(scaled(*source, opacity), pixels.subspan(from, to - from));
+        if (from < to && !run->flat) blendPixels(source + (from - start), pixels.subspan(from, to - from), opacity);
+        source += run->storedPixels();
     }
 }
 
