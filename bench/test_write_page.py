@@ -89,8 +89,10 @@ class WritePageTest(unittest.TestCase):
         self.assertIn("| K | 11.0–16.5 | 9.0 | 99.0 | 11.0–16.5 | 9.0 | 99.0 |", play)
         self.assertIn("| **the most** | **11.0–16.5** | **9.0** |", play)
         self.assertIn("The most that the median may be: 15.", play)
-        self.assertEqual(self.said.getvalue(), "over its mark: Play1080/K: a median of 16.5 against a mark of 15\n"
-                         "over its mark: Play2160/K: a median of 16.5 against a mark of 15\n")
+        self.assertEqual(self.said.getvalue().splitlines(), [
+            "over its mark: from starting the program to the splash on screen: 300 ms against a mark of 250 ms",
+            "over its mark: Play1080/K: a median of 16.5 against a mark of 15",
+            "over its mark: Play2160/K: a median of 16.5 against a mark of 15"])
         process = self.block(text, "process")
         self.assertIn("| the splash, over ten seconds | 4.0–6.0% |  |", process)
         self.assertIn("| from starting the program to the splash on screen | 200–300 ms | 250 ms |", process)
