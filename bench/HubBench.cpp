@@ -4,6 +4,9 @@
 #include "players/Sight.h"
 #include "players/Simulation.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace bench {
 namespace {
 
@@ -35,6 +38,53 @@ public:
         measureFrames(state_, screen_, target, [this] { wait(1); });
     }
 
+    /// Times each second of drawing and of sending what was drawn to a screen, as the window does, leaving out the
+    /// rules and the animation. Reports beside it, per frame, the share of the screen that was sent and that changed
+    /// (medians, "sent_%" and "changed_%", and the one over the other, "sent_per_changed", beside the most that it
+    /// should be), the rectangles sent ("rects", the median), and how many frames sent most of the screen when less
+    /// than half of it changed ("whole_frames", which should be none).
+    void measureIdle(double target) {
+        Bitmap shown = copyOf(window_);
+        Bitmap before = copyOf(window_);
+        std::vector<double> seconds;
+        std::vector<double> sent;
+        std::vector<double> changed;
+        std::vector<double> counts;
+        int whole = 0;
+        const double screenArea = static_cast<double>(screen_.width) * screen_.height;
+        for ([[maybe_unused]] auto iteration : state_) {
+            double spent = 0;
+            for (int frame = std::lround(stage().frameRate()); frame > 0; --frame) {
+                world_.step();
+                const double start = processorMs();
+                const std::vector<PixelRect> rects = renderer_.draw(stage(), window_);
+                for (const PixelRect& rect : rects) send(rect, shown);
+                spent += processorMs() - start;
+                long long area = 0;
+                for (const PixelRect& rect : rects) area += rect.area();
+                counts.push_back(static_cast<double>(rects.size()));
+                sent.push_back(100 * static_cast<double>(area) / screenArea);
+                changed.push_back(100 * static_cast<double>(changesSince(before)) / screenArea);
+                whole += sent.back() >= 90 && changed.back() < 50;
+            }
+            seconds.push_back(spent);
+        }
+        reportFrames(state_, screen_, target, seconds);
+        state_.counters["sent_%"] = median(sent);
+        state_.counters["changed_%"] = median(changed);
+        state_.counters["whole_frames"] = whole;
+        state_.counters["rects"] = median(counts);
+        state_.counters["sent_per_changed"] = median(sent) / median(changed);
+        state_.counters["sent_per_changed_target"] = 2;
+    }
+
+    /// Until the splash stands still at its last frame.
+    void waitForSplashEnd() {
+        const Clip& splash = hub->child("splash");
+        while (splash.currentFrame() < splash.totalFrames()) wait(1);
+        wait(1);
+    }
+
     com::Glimmet* hub;
 
 private:
@@ -43,6 +93,36 @@ private:
             world_.step();
             renderer_.draw(stage(), window_);
         }
+    }
+
+    static Bitmap copyOf(const Bitmap& bitmap) {
+        Bitmap copy(bitmap.width(), bitmap.height());
+        for (int y = 0; y < bitmap.height(); ++y) std::ranges::copy(bitmap.row(y), copy.row(y).begin());
+        return copy;
+    }
+    static double median(std::vector<double> values) {
+        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+        return values[values.size() / 2];
+    }
+
+    /// As a window's server takes the rectangle's pixels.
+    void send(const PixelRect& rect, Bitmap& shown) const {
+        for (int y = rect.y; y < rect.bottom(); ++y)
+            std::memcpy(&shown.row(y)[rect.x], &window_.row(y)[rect.x], std::size_t{4} * rect.width);
+        benchmark::ClobberMemory();
+    }
+
+    /// The pixels of the window that differ from `before`, which then takes them.
+    long long changesSince(Bitmap& before) const {
+        long long changes = 0;
+        for (int y = 0; y < screen_.height; ++y) {
+            const auto now = window_.row(y);
+            const auto then = before.row(y);
+            if (std::ranges::equal(now, then)) continue;
+            for (int x = 0; x < screen_.width; ++x) changes += now[x] != then[x];
+            std::ranges::copy(now, then.begin());
+        }
+        return changes;
     }
 
     benchmark::State& state_;
@@ -60,6 +140,18 @@ void menu(benchmark::State& state) {
     App app(state);
     app.enterMenu();
     app.measure(15);
+}
+
+void idleSplash(benchmark::State& state) {
+    App app(state);
+    app.waitForSplashEnd();
+    app.measureIdle(120);
+}
+
+void idleMenu(benchmark::State& state) {
+    App app(state);
+    app.enterMenu();
+    app.measureIdle(100);
 }
 
 void scrollingTheGamesAlbum(benchmark::State& state) {
@@ -108,6 +200,8 @@ void covers(benchmark::State& state) {
 
 BENCHMARK(splash)->Arg(1080)->Arg(2160)->Iterations(240)->Unit(benchmark::kMillisecond);
 BENCHMARK(menu)->Arg(1080)->Arg(2160)->Iterations(480)->Unit(benchmark::kMillisecond);
+BENCHMARK(idleSplash)->Arg(1080)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(idleMenu)->Arg(1080)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(scrollingTheGamesAlbum)->Arg(1080)->Arg(2160)->Iterations(160)->Unit(benchmark::kMillisecond);
 BENCHMARK(slidingTheStickerAlbum)->Arg(1080)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(covers)->Arg(1080)->Iterations(220)->Unit(benchmark::kMillisecond);

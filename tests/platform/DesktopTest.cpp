@@ -127,14 +127,20 @@ TEST_F(DesktopTest, AResizedWindowIsRedrawnAndThePointerFollowsItsNewScale) {
     EXPECT_NE(pixelAt(756, 146), 0xFF0000);
 }
 
-TEST_F(DesktopTest, WithNoAudioDeviceASoundStillEndsByTheClock) {
+TEST_F(DesktopTest, WithNoAudioDeviceASoundStillEndsByTheClockAndAGrownUpIsToldOnce) {
     open("none");
     EXPECT_EQ(app->device().microphone(), nullptr);
     const Sound sound = mixer().sound("Click");
     double endedAt = 0;
     mixer().play(sound).complete().add(this, [&] { endedAt = app->now(); });
+    testing::internal::CaptureStderr();
+    // A device that comes and cannot be opened either is not told of again.
+    push({.adevice = {.type = SDL_AUDIODEVICEADDED}});
     runUntil([&] { return endedAt > 0; });
     EXPECT_GE(endedAt, sound.length());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("glimmet: There is no sound, as no sound device could be opened with "
+                                      "SDL_AUDIODRIVER=none \\(.*'none'.*\\)\\. Play goes on in silence\\.\n"));
 }
 
 TEST_F(DesktopTest, SoundReachesTheSpeakerAndAgainAfterItIsUnplugged) {

@@ -1,4 +1,5 @@
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Mp3File.h"
 #include "platform/base/Trace.h"
 #include "support/ScratchFolder.h"
 
@@ -133,7 +134,7 @@ TEST_F(MixerTest, LoadsArriveAtTheNextAdvanceUnlessTheirOwnerHasGoneOrCancelled)
     EXPECT_EQ(notes, "");
     EXPECT_EQ(mixer.nextEventAt(), 0);
     mixer.advanceTo(0);
-    EXPECT_EQ(notes, "cat;There is no sound file " + folder / "audio/dog.mp3;");
+    EXPECT_EQ(notes, "cat;The sound file " + folder / "audio/dog.mp3 is missing;");
 }
 
 TEST_F(MixerTest, TheMixFollowsStartRepeatsVolumeAndPan) {
@@ -147,6 +148,26 @@ TEST_F(MixerTest, TheMixFollowsStartRepeatsVolumeAndPan) {
     EXPECT_NEAR(listen(500)[0].pitch(), 1000, 10);
     listen(1);
     EXPECT_EQ(listen(100)[0].peak(), 0);
+}
+
+TEST_F(MixerTest, ASilencedSoundDecodesNothingYetGoesOnFromWhereItWouldHaveGotTo) {
+    const SoundChannel channel = playNoting('a', {.start = 250, .plays = 3, .volume = 0});
+    // Silent for a while, then heard for 200 ms between glides of 5, in turn: from 1750 ms along its plays laid end
+    // to end, from 2060, from 2570, and after its end.
+    for (const auto& [milliseconds, pitch] : {std::pair{1500, 1000}, {100, 400}, {300, 1000}, {500, 0}}) {
+        const std::int64_t decoded = Mp3File::framesDecoded();
+        EXPECT_EQ(listen(milliseconds)[0].peak(), 0);
+        EXPECT_EQ(Mp3File::framesDecoded(), decoded) << "after " << milliseconds << " ms";
+        channel.setVolume(1);
+        listen(5);
+        EXPECT_NEAR(listen(200)[0].pitch(), pitch, 10) << "after " << milliseconds << " ms";
+        channel.setVolume(0);
+        listen(5);
+    }
+    mixer.advanceTo(2749);
+    EXPECT_EQ(notes, "");
+    mixer.advanceTo(2750);
+    EXPECT_EQ(notes, "a");
 }
 
 TEST_F(MixerTest, NeitherARepeatNorAStopClicks) {
@@ -195,8 +216,9 @@ TEST_F(MixerTest, AFileThatIsNotSoundIsReportedOnceAndPlaysAsSilenceThatEnds) {
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(reports.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_THAT(reports[i], HasSubstr(names[i] + ".mp3"));
-        EXPECT_THAT(said, HasSubstr(reports[i]));
+        const std::string what = i == 0 ? " is missing" : " is damaged";
+        EXPECT_EQ(reports[i], "The sound file " + folder / ("library/" + names[i] + ".mp3") + what);
+        EXPECT_THAT(said, HasSubstr("glimmet: " + reports[i] + '\n'));
     }
     EXPECT_EQ(listen(200)[0].peak(), 0);
     mixer.advanceTo(2 * Mixer::silenceLength - 1);

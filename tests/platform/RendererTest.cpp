@@ -50,6 +50,39 @@ TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
     EXPECT_TRUE(renderer.draw(stage(), screen).empty());
 }
 
+TEST_F(Rendering, OnlyWhatShowsAChangeIsRedrawn) {
+    const auto area = [](const std::vector<PixelRect>& rects) {
+        long long total = 0;
+        for (const PixelRect& rect : rects) total += rect.area();
+        return total;
+    };
+    Renderer renderer;
+    Bitmap screen(800, 600);
+    // A backdrop that stands twice, once under a star and once over it, and a heart that shows between the copies.
+    show("numeracy/circus#tent");
+    Clip& star = show("things/effects#star");
+    show("numeracy/circus#tent");
+    Clip& heart = show("things/effects#heart");
+    star.setPose(at(300, 300));
+    heart.setPose(at(100, 100).scaled(0.5));
+    renderer.draw(stage(), screen);
+
+    // The star is wholly under the second copy of the backdrop, which stays where it was.
+    star.setPose(at(320, 310).turned(30));
+    world.step();
+    EXPECT_THAT(renderer.draw(stage(), screen), testing::IsEmpty());
+
+    star.raise();
+    world.step();
+    const long long starArea = area(renderer.draw(stage(), screen));
+    EXPECT_GT(starArea, 0);
+    EXPECT_LT(starArea, 800 * 600 / 4);
+    heart.setPose(at(120, 100).scaled(0.5));
+    world.step();
+    EXPECT_LT(area(renderer.draw(stage(), screen)), 800 * 600 / 4);
+    EXPECT_TRUE(screen == Renderer().snapshot(stage(), 800, 600));
+}
+
 TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
     const auto parts = [](const std::vector<Option>& options) {
         Symbol figure = Symbol().place(Symbol()
@@ -143,14 +176,24 @@ TEST(Gallery, APartStandsOnItsOwnOriginAndABadFileIsToldOfOnceAndStandsEmpty) {
 
     std::vector<std::string> reports;
     const TraceTap tap([&](const std::string& problem) { reports.push_back(problem); });
+    testing::internal::CaptureStderr();
     for (int time = 0; time < 2; ++time)
         for (const char* name : {"a/sheet#ring", "a/torn", "a/torn#disc", "a/lost", "a/lost#disc"}) {
             const auto nothing = gallery.picture({name});
             EXPECT_EQ(gallery.picture({name}), nothing) << name;
             EXPECT_TRUE(nothing->blank() && nothing->bounds().empty() && !nothing->contains({}));
         }
-    // Each file once, however many of its parts are asked for; the sheet again for the part that it lacks.
-    EXPECT_THAT(reports, testing::ElementsAre(HasSubstr("ring"), HasSubstr("a/torn.svg"), HasSubstr("a/lost.svg")));
+    // Each file once, however many of its parts are asked for, in plain words; the sheet again for the part that it
+    // lacks.
+    const std::string sheet = folder / "a/sheet.svg";
+    const std::string torn = folder / "a/torn.svg";
+    const std::string lost = folder / "a/lost.svg";
+    EXPECT_THAT(reports,
+                testing::ElementsAre("The picture " + sheet + " has no part \"ring\"",
+                                     "The picture " + torn + " is damaged", "The picture " + lost + " is missing"));
+    std::string said;
+    for (const std::string& report : reports) said += "glimmet: " + report + '\n';
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
     EXPECT_TRUE(Gallery(folder.path()).picture({"a/lost"})->bounds().empty());
     EXPECT_EQ(reports.size(), 4) << "another gallery tells of its own";
 

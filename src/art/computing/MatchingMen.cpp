@@ -18,6 +18,10 @@ constexpr std::array<const char*, Rules::variants> hairs{"hair-ginger", "hair-bl
 constexpr double carpet = 494;
 constexpr double posterY = 184;
 constexpr int strideFrames = 8;
+/// At the hardest level the men stand in pairs, each pair on a stage of its own: close enough for their hands to meet,
+/// as the poster's two stand, and with clear floor between one pair and the next.
+constexpr double pairedMen = 80;
+constexpr double pairSpacing = 245;
 constexpr int rewardFrames = 24;
 
 enum class Mood { Walking, Delighted };
@@ -130,15 +134,15 @@ Symbol scene() {
         .place(street("pair-lights"), on(2), decor)
         .child("flash", street("camera"), at(742, 326).scaled(0.8), decor)
         .child("comparison", walker, portrait, on(1), decor)
-        .child("comparison", walker, portrait.moved(-48, 0), on(2), decor)
-        .child("comparison2", walker, portrait.moved(48, 0), on(2), decor)
+        .child("comparison", walker, portrait.moved(-pairedMen / 2, 0), on(2), decor)
+        .child("comparison2", walker, portrait.moved(pairedMen / 2, 0), on(2), decor)
         .repeat(Rules::groups,
                 [&](Symbol& self, int i) {
                     self.child(numbered("man_", i), actor, at(Rules::defaultX[0] + 250 * i, carpet).scaled(1.2), on(1));
                 })
         .repeat(2 * Rules::groups,
                 [&](Symbol& self, int i) {
-                    const int along = 237 * (i / 2) + 96 * (i % 2);
+                    const double along = pairSpacing * (i / 2) + pairedMen * (i % 2);
                     self.child(numbered("man_", i), actor, at(Rules::defaultX[1] + along, carpet).scaled(1.08), on(2));
                 })
         // The men wait behind it, where no tap may reach them.

@@ -5,6 +5,7 @@
 #include "com/games/computing/ICT_OrderSize.h"
 #include "com/tools/CustomMovieClip.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace art {
@@ -25,14 +26,25 @@ struct Layout {
 // Far enough in from the edges for the owls' flapping wings.
 constexpr std::array<Layout, 3> layouts{{{1.08, 190, 150, 640}, {1.08, 142, 70, 650}, {0.95, 108, 50, 670}}};
 
-/// The nests' x, each gap in proportion to the owls on either side of it, so that the small ones sit close together
-/// and the big ones have room to spread their wings.
+/// A nest's straw reaches this far to either side of its middle, in its owl's units.
+constexpr double nestHalfWidth = 69;
+
+/// The nests' x. Each gap is first wide enough that neither nest reaches an owl let go anywhere over the other, since
+/// the nests are tried from left to right and the small ones would otherwise take an owl let go over the near edge
+/// of the next. The rest of the bough is shared out in proportion to the owls on either side of each gap, so that
+/// the small ones sit close together and the big ones have room to spread their wings.
 std::vector<double> nestsAlong(const Layout& layout, const std::vector<int>& sizes) {
-    std::vector<double> gaps;
-    for (size_t i = 1; i < sizes.size(); ++i) gaps.push_back(scales[sizes[i - 1]] + scales[sizes[i]]);
-    const double stretch = (layout.lastNest - layout.firstNest) / std::reduce(gaps.begin(), gaps.end());
+    std::vector<double> apart;
+    std::vector<double> shares;
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const double wider = std::max(scales[sizes[i - 1]], scales[sizes[i]]);
+        apart.push_back(Rules::slotReach.x + nestHalfWidth * wider * layout.scale);
+        shares.push_back(scales[sizes[i - 1]] + scales[sizes[i]]);
+    }
+    const double spare = layout.lastNest - layout.firstNest - std::reduce(apart.begin(), apart.end());
+    const double stretch = spare / std::reduce(shares.begin(), shares.end());
     std::vector<double> xs{layout.firstNest};
-    for (const double gap : gaps) xs.push_back(xs.back() + gap * stretch);
+    for (size_t i = 0; i < apart.size(); ++i) xs.push_back(xs.back() + apart[i] + shares[i] * stretch);
     return xs;
 }
 
@@ -92,28 +104,13 @@ Symbol figure(int size) {
     return self.label(leap + 2, "jump").label(dance + 2, "gen1").label(dance + 12, "gen2").label(tumble + 2, "woo");
 }
 
-/// How far above its own place an owl is drawn, size by size. The owls on the log stand on theirs.
-using Lifts = std::array<double, Rules::sizeCount>;
-
-Symbol anyOwl(const Lifts& lifts = {}) {
+/// Where in its own clip an owl is drawn, as it stands on the point that it is measured from.
+Symbol anyOwl(Point drawnAt = {}) {
     return Symbol().stopAt(1).repeat(Rules::sizeCount, [&](Symbol& self, int size) {
-        const Pose pose = at(0, -lifts[size]);
+        const Pose pose = at(drawnAt);
         self.place(hitArea({-44, -84, 88, 92}), pose, on(size + 1))
             .child(numbered("creature", size), figure(size), pose.scaled(scales[size]), on(size + 1));
     });
-}
-
-/// Below the feet of an owl on its nest, in the owl's own units: halfway between where one standing in the nest and
-/// one held with its body over the nest would have their feet.
-constexpr double inNest = 48.5;
-
-/// A slot's place is lower than the owl drawn in it, so that the slot takes an owl let go anywhere from standing in
-/// its nest to held over it. For the biggest owls that is nearly all of the reach.
-Lifts liftsIn(const Layout& layout) {
-    Lifts lifts;
-    for (int size = 0; size < Rules::sizeCount; ++size)
-        lifts[size] = inNest * scales[size] - Rules::slotSag.y / layout.scale;
-    return lifts;
 }
 
 void layOut(Symbol& scene, int level) {
@@ -122,13 +119,15 @@ void layOut(Symbol& scene, int level) {
     const int count = static_cast<int>(sizes.size());
     const Option frame = on(level + 1);
     const Art creature = anyOwl();
-    const Lifts lifts = liftsIn(layout);
-    const Art slot = anyOwl(lifts);
+    // A slot reaches as far above as below a point a little under its own place. The slot stands that much above its
+    // nest and draws its owl that much lower, so that an owl let go just where it would sit in the nest is in the
+    // middle of the reach, and one let go beside or above the nest is out of it.
+    const Art slot = anyOwl(Rules::slotSag * (1 / layout.scale));
     const std::vector<double> nests = nestsAlong(layout, sizes);
     for (int i = 0; i < count; ++i) {
         const Pose bough = at(nests[i], boughY).scaled(layout.scale);
         const Pose nest = bough.scaled(scales[sizes[i]]);
-        const Pose place = at(nests[i], boughY + lifts[sizes[i]] * layout.scale).scaled(layout.scale);
+        const Pose place = at(Point{nests[i], boughY} - Rules::slotSag).scaled(layout.scale);
         if (i == 0 || i == count - 1) scene.child(numbered("ghost", i), part("ghost"), nest, frame, decor);
         scene.place(part("nest-back"), nest, frame, decor)
             .child(numbered("answer", i), slot, place, frame, decor)

@@ -4,13 +4,17 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
 namespace platform {
 namespace {
+
+std::atomic<std::int64_t> decodedSoFar = 0;
 
 std::uint32_t bigEndian(const unsigned char* bytes) {
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
@@ -87,15 +91,24 @@ void Mp3File::seek(std::int64_t frame) {
     mpg123_seek(handle_.get(), frame, SEEK_SET);
 }
 
+std::int64_t Mp3File::tell() {
+    return std::max<std::int64_t>(mpg123_tell(handle_.get()), 0);
+}
+
 std::size_t Mp3File::read(std::span<StereoFrame> frames) {
     std::size_t bytes = 0;
     if (mpg123_read(handle_.get(), frames.data(), frames.size_bytes(), &bytes) == MPG123_NEW_FORMAT && bytes == 0)
         mpg123_read(handle_.get(), frames.data(), frames.size_bytes(), &bytes);
+    decodedSoFar += static_cast<std::int64_t>(bytes / sizeof(StereoFrame));
     return bytes / sizeof(StereoFrame);
 }
 
+std::int64_t Mp3File::framesDecoded() {
+    return decodedSoFar;
+}
+
 void Mp3File::fail() const {
-    throw Error("The sound file " + path_ + " is damaged or cannot be read");
+    throw Error("The sound file " + path_ + " is damaged");
 }
 
 } // namespace platform

@@ -29,8 +29,12 @@ public:
     std::string title() const;
 
     void seek(std::int64_t frame);
+    /// The frame that `read` gives next.
+    std::int64_t tell();
     /// Returns how many frames it decoded: none at the end, or where the rest is damaged.
     std::size_t read(std::span<StereoFrame> frames);
+    /// How many frames every file has decoded so far, on any thread: what sound has cost.
+    static std::int64_t framesDecoded();
 
 private:
     [[noreturn]] void fail() const;

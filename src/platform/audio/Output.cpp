@@ -31,33 +31,41 @@ void Output::stopAll() {
     entries_.clear();
 }
 
-std::vector<std::shared_ptr<Voice>> Output::audibleVoices() {
-    std::vector<std::shared_ptr<Voice>> voices;
+void Output::listAudibleVoices() {
+    // Into the same list each time, so that the audio thread does not allocate as it goes.
+    waiting_.clear();
     const std::scoped_lock lock(mutex_);
     for (const Entry& entry : entries_)
-        if (!entry.voice->stopped) voices.push_back(entry.voice);
-    return voices;
+        if (!entry.voice->stopped) waiting_.push_back(entry.voice);
 }
 
 void Output::pull(std::span<float> samples, int rate) {
     std::ranges::fill(samples, 0.0F);
-    auto waiting = audibleVoices();
+    listAudibleVoices();
+    bool heard = false;
     tracks_.remove_if([&](Track& track) {
         const bool goesOn =
-            std::erase_if(waiting, [&](const auto& voice) { return voice.get() == &track.voice(); }) > 0;
-        track.addTo(samples, goesOn ? volume.load() : 0);
+            std::erase_if(waiting_, [&](const auto& voice) { return voice.get() == &track.voice(); }) > 0;
+        heard |= track.addTo(samples, goesOn ? volume.load() : 0);
         return !goesOn;
     });
-    for (const auto& voice : waiting) {
+    for (const auto& voice : waiting_) {
         const double elapsed = voice->elapsed;
-        tracks_.emplace_back(voice, elapsed > longestLag ? elapsed : 0, rate).addTo(samples, volume);
+        heard |= tracks_.emplace_back(voice, elapsed > longestLag ? elapsed : 0, rate).addTo(samples, volume);
     }
-    limit(samples, rate);
+    waiting_.clear();
+    limit(samples, rate, heard);
 }
 
 // Turns the whole mix down at once when it would clip, and lets it back up slowly.
-void Output::limit(std::span<float> samples, int rate) {
+void Output::limit(std::span<float> samples, int rate, bool heard) {
     const float recovery = 1 / (limiterRecoverySeconds * static_cast<float>(rate));
+    if (!heard) {
+        // Silence only lets it back up, as each of its frames would.
+        const double frames = static_cast<double>(samples.size() / 2);
+        limiterGain_ = 1 - (1 - limiterGain_) * static_cast<float>(std::pow(1 - recovery, frames));
+        return;
+    }
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
         const float peak = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
         limiterGain_ += (1 - limiterGain_) * recovery;

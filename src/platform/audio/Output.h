@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// Where the app's thread hands voices to the audio thread, which mixes them. Nothing is decoded until it pulls,
-/// and the lock between the two is never held while decoding.
+/// Where the app's thread hands voices to the audio thread, which mixes them. Nothing is decoded until it pulls, nor
+/// while it is silent, and the lock between the two is never held while decoding.
 class Output {
 public:
     std::atomic<double> volume = 1;
@@ -29,13 +29,15 @@ private:
         double timeLeft;
     };
 
-    std::vector<std::shared_ptr<Voice>> audibleVoices();
-    void limit(std::span<float> samples, int rate);
+    void listAudibleVoices();
+    /// `heard` is false when nothing was added to the silence.
+    void limit(std::span<float> samples, int rate, bool heard);
 
     std::mutex mutex_;
     std::vector<Entry> entries_;
 
     std::list<Track> tracks_;
+    std::vector<std::shared_ptr<Voice>> waiting_;
     float limiterGain_ = 1;
 };
 

@@ -16,7 +16,7 @@ using FileVersion = std::tuple<off_t, time_t, long>;
 
 FileVersion versionOf(const std::string& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) throw Error("There is no sound file " + path);
+    if (stat(path.c_str(), &status) != 0) throw Error("The sound file " + path + " is missing");
     return {status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 

@@ -19,6 +19,10 @@ StereoFrame gainOf(const Voice& voice, double masterVolume) {
     return {static_cast<float>(volume * std::min(1.0, 1 - pan)), static_cast<float>(volume * std::min(1.0, 1 + pan))};
 }
 
+bool silent(StereoFrame gain) {
+    return gain.left == 0 && gain.right == 0;
+}
+
 } // namespace
 
 Track::Track(std::shared_ptr<const Voice> voice, double skipped, int outputRate) : voice_(std::move(voice)) {
@@ -32,19 +36,52 @@ Track::Track(std::shared_ptr<const Voice> voice, double skipped, int outputRate)
     }
     playsLeft_ = std::llround(voice_->end / length - std::floor(from / length));
     step_ = static_cast<double>(file_->rate()) / outputRate;
+    framesInFile_ = std::max<std::int64_t>(std::llround(length * file_->rate() / 1000), 1);
     if (from > 0) file_->seek(std::llround(std::fmod(from, length) * file_->rate() / 1000));
 }
 
-void Track::addTo(std::span<float> output, double masterVolume) {
+bool Track::addTo(std::span<float> output, double masterVolume) {
     const StereoFrame to = gainOf(*voice_, masterVolume);
     const StereoFrame from = gain_.value_or(to);
     gain_ = to;
+    if (silent(from) && silent(to)) {
+        // Nobody hears it, so it only keeps its place.
+        phase_ += step_ * static_cast<double>(output.size() / 2);
+        return false;
+    }
+    catchUp();
     for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
         const float progress = static_cast<float>(i) / static_cast<float>(output.size());
         const StereoFrame frame = nextResampled();
         output[i] += frame.left * (from.left + (to.left - from.left) * progress);
         output[i + 1] += frame.right * (from.right + (to.right - from.right) * progress);
     }
+    return true;
+}
+
+void Track::catchUp() {
+    // The window is refilled from the file, so that no sample from before the silence is left in it.
+    constexpr double windowRefill = 4;
+    if (phase_ < windowRefill + 1) return;
+    const auto passed = static_cast<std::int64_t>(std::floor(phase_ - windowRefill));
+    phase_ -= static_cast<double>(passed);
+    skip(passed);
+}
+
+void Track::skip(std::int64_t frames) {
+    const auto buffered = std::min(frames, static_cast<std::int64_t>(decodedCount_ - decodedNext_));
+    decodedNext_ += static_cast<std::size_t>(buffered);
+    frames -= buffered;
+    if (frames == 0 || !file_) return;
+    std::int64_t at = file_->tell() + frames;
+    const std::int64_t repeats = std::min(at / framesInFile_, playsLeft_ - 1);
+    at -= repeats * framesInFile_;
+    playsLeft_ -= repeats;
+    if (at >= framesInFile_) {
+        file_.reset(); // Heard out in silence.
+        return;
+    }
+    file_->seek(at);
 }
 
 StereoFrame Track::nextResampled() {

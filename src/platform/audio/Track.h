@@ -17,9 +17,14 @@ public:
     const Voice& voice() const { return *voice_; }
 
     /// Adds its next samples to `output` (left and right in turn), gliding to the new volume so that nothing clicks.
-    void addTo(std::span<float> output, double masterVolume);
+    /// While it is silent it decodes nothing and adds nothing, and says so; when it is turned up it goes on from where
+    /// it would have got to.
+    bool addTo(std::span<float> output, double masterVolume);
 
 private:
+    /// Reaches the place that a silence has passed over.
+    void catchUp();
+    void skip(std::int64_t frames);
     StereoFrame nextResampled();
     StereoFrame nextDecoded();
     bool refill();
@@ -27,12 +32,14 @@ private:
     std::shared_ptr<const Voice> voice_;
     std::optional<Mp3File> file_;
     std::int64_t playsLeft_ = 0;
+    std::int64_t framesInFile_ = 1;
 
     std::array<StereoFrame, 1152> decoded_{};
     std::size_t decodedCount_ = 0;
     std::size_t decodedNext_ = 0;
 
-    /// The output lies `phase_` of the way from the second of these to the third.
+    /// The output lies `phase_` of the way from the second of these to the third; beyond it, while the track is
+    /// silent.
     std::array<StereoFrame, 4> window_{};
     double phase_ = 3;
     double step_ = 1;

@@ -22,8 +22,7 @@ bool traceIsOn() {
 void trace(std::string_view line) {
     const std::string text(line);
     if (traceIsOn()) std::fprintf(stderr, "%s\n", text.c_str());
-    for (const TraceTap* tap = innermostTap; tap; tap = tap->outer_)
-        if (tap->onLine_) tap->onLine_(text);
+    TraceTap::overhear(text);
 }
 
 void guarded(const std::function<void()>& handler) {
@@ -36,12 +35,21 @@ void guarded(const std::function<void()>& handler) {
     }
 }
 
+void tell(const std::string& news) {
+    // In the app's own voice, whether or not the trace is on; the trace hears it without the name.
+    std::fprintf(stderr, "glimmet: %s\n", news.c_str());
+    TraceTap::overhear(news);
+}
+
 void report(const std::string& problem) {
-    // The trace, when it is on, already goes to standard error.
-    if (!traceIsOn()) std::fprintf(stderr, "%s\n", problem.c_str());
-    trace(problem);
+    tell(problem);
     for (const TraceTap* tap = innermostTap; tap; tap = tap->outer_)
         if (tap->onError_) return tap->onError_(problem);
+}
+
+void TraceTap::overhear(const std::string& line) {
+    for (const TraceTap* tap = innermostTap; tap; tap = tap->outer_)
+        if (tap->onLine_) tap->onLine_(line);
 }
 
 TraceTap::TraceTap(Receiver onError, Receiver onLine)

@@ -19,8 +19,11 @@ void trace(std::string_view line);
 /// Runs a handler. An error that it throws is traced and the app goes on.
 void guarded(const std::function<void()>& handler);
 
-/// Tells of a fault that the app goes on past, such as a damaged file: on standard error whether or not the trace is
-/// on, and to the taps as an error. The caller says each fault once.
+/// Tells a grown-up something that the app goes on past, such as that there is no sound: on standard error after the
+/// app's name, whether or not the trace is on, and to the taps as a line of the trace. The caller says each thing once.
+void tell(const std::string& news);
+
+/// Tells of a fault that the app goes on past, such as a damaged file, as `tell` does, and to the taps as an error too.
 void report(const std::string& problem);
 
 /// Overhears the trace and the errors of handlers for as long as it lives. Tests and the lab use it to fail on them.
@@ -35,8 +38,11 @@ public:
 
 private:
     friend void trace(std::string_view line);
+    friend void tell(const std::string& news);
     friend void guarded(const std::function<void()>& handler);
     friend void report(const std::string& problem);
+
+    static void overhear(const std::string& line);
 
     Receiver onError_;
     Receiver onLine_;

@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
-/// 23 ms: a tap is answered at once, and a busy machine still keeps up.
-constexpr Uint16 framesPerBuffer = 1024;
+/// 46 ms: a tap is still answered at once, a busy machine keeps up, and when all is quiet the sound thread, which
+/// wakes once a buffer however little it mixes, costs half what it would at 23 ms.
+constexpr Uint16 framesPerBuffer = 2048;
 
 void fill(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
@@ -44,10 +45,20 @@ void Speaker::open() {
     mixer_.rejoin();
     {
         const Hush hush;
-        device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+        // Where no sound system would start with the display, trying it again is what tells why.
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
     }
-    if (device_ == 0) return trace(std::string("No sound: ") + SDL_GetError());
+    if (device_ == 0) return goSilent(SDL_GetError());
     SDL_PauseAudioDevice(device_, SDL_FALSE);
+}
+
+void Speaker::goSilent(const std::string& why) {
+    // The app is played by ear, so a grown-up is told, once, why it says nothing.
+    if (std::exchange(toldOfSilence_, true)) return trace("No sound: " + why);
+    const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string asked = driver ? std::string(" with SDL_AUDIODRIVER=") + driver : "";
+    tell("There is no sound, as no sound device could be opened" + asked + " (" + why + "). Play goes on in silence.");
 }
 
 void Speaker::close() {

@@ -2,12 +2,14 @@
 
 #include "platform/desktop/Sdl.h"
 
+#include <string>
+
 namespace platform {
 
 class Mixer;
 
 /// Plays a mixer on the default audio device, following it as it is unplugged and plugged in. Without one, it is
-/// silent.
+/// silent, and says so once on standard error.
 class Speaker {
 public:
     explicit Speaker(Mixer& mixer);
@@ -20,9 +22,11 @@ public:
 private:
     void open();
     void close();
+    void goSilent(const std::string& why);
 
     Mixer& mixer_;
     SDL_AudioDeviceID device_ = 0;
+    bool toldOfSilence_ = false;
 };
 
 } // namespace platform

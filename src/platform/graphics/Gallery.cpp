@@ -96,7 +96,8 @@ std::shared_ptr<const Drawing> Gallery::picture(const PictureName& picture) {
                 std::make_shared<RecordedDrawing>(identity, [&](Canvas& canvas) { source.draw(canvas, part); }));
         }
     } catch (const Error& error) {
-        report(error.what());
+        // A sheet that fails as it draws may fail so for each of its parts.
+        if (told_.emplace(error.what()).second) report(error.what());
     }
     // Nothing is drawn in its place, and it is not looked for again. A button still has the hit area of its symbol.
     return unreadable_.emplace(identity, std::make_shared<Nothing>(identity)).first->second;

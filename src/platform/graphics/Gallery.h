@@ -41,6 +41,7 @@ private:
     /// part that is not there.
     std::set<std::string> unreadableFiles_;
     std::map<std::uint64_t, std::shared_ptr<const Drawing>> unreadable_;
+    std::set<std::string, std::less<>> told_;
 };
 
 } // namespace platform

@@ -46,7 +46,22 @@ namespace {
 constexpr int screensCached = 3;
 constexpr long long leastCached = 16 << 20;
 
-/// Adds a rectangle, merging it with any other where that wastes little.
+/// Adds to `pieces` the parts of `rect` that lie outside `other`.
+void addOutside(const PixelRect& rect, const PixelRect& other, std::vector<PixelRect>& pieces) {
+    const PixelRect common = rect.intersected(other);
+    if (common.empty()) {
+        pieces.push_back(rect);
+        return;
+    }
+    for (const PixelRect& piece : {PixelRect{rect.x, rect.y, rect.width, common.y - rect.y},
+                                   PixelRect{rect.x, common.bottom(), rect.width, rect.bottom() - common.bottom()},
+                                   PixelRect{rect.x, common.y, common.x - rect.x, common.height},
+                                   PixelRect{common.right(), common.y, rect.right() - common.right(), common.height}})
+        if (!piece.empty()) pieces.push_back(piece);
+}
+
+/// Adds a rectangle, merging it with any other where that wastes little, and keeping the rectangles apart so that no
+/// pixel is painted or sent twice.
 void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
     constexpr long long affordableWaste = 64 * 64;
     const auto worthMerging = [&](const PixelRect& other) {
@@ -57,7 +72,15 @@ void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
         rect = rect.united(*other);
         damage.erase(other);
     }
-    damage.push_back(rect);
+    std::vector<PixelRect> pieces{rect};
+    std::vector<PixelRect> outside;
+    for (const PixelRect& other : damage) {
+        if (rect.intersected(other).empty()) continue;
+        outside.clear();
+        for (const PixelRect& piece : pieces) addOutside(piece, other, outside);
+        std::swap(pieces, outside);
+    }
+    damage.insert(damage.end(), pieces.begin(), pieces.end());
 }
 
 bool isTurned(const Matrix& matrix) {
@@ -229,37 +252,56 @@ std::optional<Renderer::Item> Renderer::place(const Drawing& drawing, const Inhe
     return Item{recipe, x, y, box, state.alpha, state.mask, identity, state.tumbles};
 }
 
-std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) const {
+std::vector<PixelRect> Renderer::damageSince(const std::vector<Item>& before) {
     // Where each item stood before, found by its identity: made only once something is out of order.
     std::vector<std::pair<std::uint64_t, std::size_t>> formerPlaces;
-    const auto formerPlace = [&](std::uint64_t identity) -> std::optional<std::size_t> {
+    // An item that stands more than once is matched with its first copy at or after `from`, so that each copy keeps
+    // its own place.
+    const auto formerPlace = [&](std::uint64_t identity, std::size_t from) -> std::optional<std::size_t> {
         if (formerPlaces.empty()) {
             formerPlaces.reserve(before.size());
             for (std::size_t i = 0; i < before.size(); ++i) formerPlaces.emplace_back(before[i].identity, i);
             std::ranges::sort(formerPlaces);
         }
-        const auto found = std::ranges::lower_bound(formerPlaces, std::pair{identity, std::size_t{0}});
+        const auto found = std::ranges::lower_bound(formerPlaces, std::pair{identity, from});
         if (found == formerPlaces.end() || found->first != identity) return std::nullopt;
         return found->second;
     };
 
     // An item is undisturbed if it was there before and is still in order with the other undisturbed ones.
-    std::vector<PixelRect> damage;
+    constexpr std::size_t none = -1;
+    std::vector<std::size_t> formerOf(items_.size(), none);
+    std::vector<std::size_t> laterOf(before.size(), none);
     std::size_t next = 0;
-    for (const Item& item : items_) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
         std::size_t match = next;
-        if (next >= before.size() || before[next].identity != item.identity) {
-            const auto former = formerPlace(item.identity);
-            if (!former || *former < next) {
-                addDamage(damage, item.box);
-                continue;
-            }
+        if (next >= before.size() || before[next].identity != items_[i].identity) {
+            const auto former = formerPlace(items_[i].identity, next);
+            if (!former) continue;
             match = *former;
         }
-        for (; next < match; ++next) addDamage(damage, before[next].box);
-        ++next;
+        formerOf[i] = match;
+        laterOf[match] = i;
+        next = match + 1;
     }
-    for (; next < before.size(); ++next) addDamage(damage, before[next].box);
+
+    // A change wholly under an undisturbed opaque item, in both frames, shows in neither.
+    std::vector<std::size_t> undisturbed;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (formerOf[i] != none) undisturbed.push_back(i);
+    const auto hidden = [&](const PixelRect& box, const auto& isAbove) {
+        return std::ranges::any_of(undisturbed, [&](std::size_t cover) {
+            const Item& item = items_[cover];
+            return isAbove(cover) && item.box.intersected(box) == box && hides(item, box);
+        });
+    };
+    std::vector<PixelRect> damage;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (formerOf[i] == none && !hidden(items_[i].box, [&](std::size_t cover) { return cover > i; }))
+            addDamage(damage, items_[i].box);
+    for (std::size_t j = 0; j < before.size(); ++j)
+        if (laterOf[j] == none && !hidden(before[j].box, [&](std::size_t cover) { return formerOf[cover] > j; }))
+            addDamage(damage, before[j].box);
     return damage;
 }
 

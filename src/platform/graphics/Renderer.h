@@ -34,7 +34,7 @@ private:
     void collect(const Node& node, const Inherited& from, std::vector<Item>& items);
     bool collectWhole(const Clip& clip, const Inherited& state, std::vector<Item>& items);
     std::optional<Item> place(const Drawing& drawing, const Inherited& state) const;
-    std::vector<PixelRect> damageSince(const std::vector<Item>& before) const;
+    std::vector<PixelRect> damageSince(const std::vector<Item>& before);
     void paint(Bitmap& target, const PixelRect& region);
     void paintItem(const Item& item, Bitmap& target, const PixelRect& region);
     bool hides(const Item& item, const PixelRect& region);

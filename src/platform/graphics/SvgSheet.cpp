@@ -5,6 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -14,7 +15,7 @@ namespace {
 
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw Error("The picture " + path + " is missing");
+    if (!file) throw Error("The picture " + path + (std::filesystem::exists(path) ? " cannot be read" : " is missing"));
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
@@ -28,9 +29,11 @@ void fixCurrentColour(std::string& source, Colour colour) {
         source.replace(at, keyword.size(), hex.str());
 }
 
+/// The library's own words on what is wrong go to the trace, for whoever mends the file.
 [[noreturn]] void failAsDamaged(const std::string& path, GError* error) {
     const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
-    throw Error("The picture " + path + " is damaged: " + (error ? error->message : "it has no viewBox"));
+    trace("The picture " + path + ": " + (error ? error->message : "it has no viewBox"));
+    throw Error("The picture " + path + " is damaged");
 }
 
 } // namespace
@@ -41,6 +44,11 @@ SvgSheet::SvgSheet(std::string path, std::optional<Colour> currentColour)
     GError* error = nullptr;
     handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.c_str()), source_.size(), &error));
     if (!handle_) failAsDamaged(path_, error);
+    gboolean hasViewBox = false;
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle_.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+    if (!hasViewBox) failAsDamaged(path_, nullptr);
+    viewBox_ = {viewBox.x, viewBox.y, viewBox.width, viewBox.height};
 }
 
 bool SvgSheet::is(const std::string& path, std::optional<Colour> currentColour) const {
@@ -48,14 +56,10 @@ bool SvgSheet::is(const std::string& path, std::optional<Colour> currentColour) 
 }
 
 void SvgSheet::draw(Canvas& canvas, const std::string& part) const {
-    gboolean hasViewBox = false;
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle_.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-    if (!hasViewBox) failAsDamaged(path_, nullptr);
-
     const Point place = part.empty() ? Point{} : placeOnSheet(part);
     cairo_translate(canvas, -place.x, -place.y);
     const std::string id = '#' + part;
+    const RsvgRectangle viewBox{viewBox_.x, viewBox_.y, viewBox_.width, viewBox_.height};
     GError* error = nullptr;
     if (!rsvg_handle_render_layer(handle_.get(), canvas, part.empty() ? nullptr : id.c_str(), &viewBox, &error))
         failAsDamaged(path_, error);

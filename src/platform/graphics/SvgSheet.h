@@ -28,6 +28,7 @@ private:
     std::optional<Colour> colour_;
     std::string source_;
     std::unique_ptr<_RsvgHandle, void (*)(void*)> handle_;
+    Rect viewBox_;
 };
 
 } // namespace platform

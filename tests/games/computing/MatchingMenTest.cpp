@@ -42,5 +42,26 @@ TEST_F(MatchingMen, ATapDuringTheWalkIsJudgedUnlessTheManIsStillHidden) {
     EXPECT_NE(app().playRes, 0);
 }
 
+/// The hardest level asks for two men who stand together, so they must be seen to: the two of a pair so close that
+/// they touch, and clear floor of at least half a man between one pair and the next.
+TEST_F(MatchingMen, AtTheHardestLevelTheMenStandInPlainPairs) {
+    begin("MatchingMen", HARD);
+    child().listenTo("I5_Instruct2");
+    std::vector<Rect> men;
+    for (const Clip* man : scene().series("man_")) {
+        Rect drawn;
+        for (const Picture* picture : players::picturesIn(*man)) drawn = drawn.united(picture->stageBounds());
+        men.push_back(drawn);
+    }
+    ASSERT_EQ(men.size(), 6u);
+    for (int pair = 0; pair < 3; ++pair) {
+        const Rect &left = men[2 * pair], &right = men[2 * pair + 1];
+        EXPECT_GE(left.right(), right.x) << pair;
+        if (pair < 2) {
+            EXPECT_GE(men[2 * pair + 2].x - right.right(), right.width / 2) << pair;
+        }
+    }
+}
+
 } // namespace
 } // namespace com::games
