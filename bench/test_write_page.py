@@ -50,7 +50,7 @@ def bench_run(scale):
     play = [entry(f"Play{screen}/{name}/iterations:1", memcpy_ms=0.3 * screen / 1080, memcpys=cost * scale,
                   p99=9.0, setup=99.0, target=15)
             for screen in (1080, 2160) for name, cost in zip("ABCDEFGHIJK", range(1, 12))]
-    new = [entry("idleSecond", memcpy_ms=0.3, memcpys=0.5, sent_over_changed=1.5 * scale)]
+    new = [entry("idleSecond", memcpy_ms=0.3, memcpys=0.5, sent_over_changed=1.5 * scale, sent_over_changed_target=2)]
     return json.dumps({"context": {"mhz_per_cpu": 2400}, "benchmarks": hub + play + new})
 
 
@@ -91,8 +91,9 @@ class WritePageTest(unittest.TestCase):
         self.assertIn("The most that the median may be: 15.", play)
         self.assertEqual(self.said.getvalue().splitlines(), [
             "over its mark: from starting the program to the splash on screen: 300 ms against a mark of 250 ms",
-            "over its mark: Play1080/K: a median of 16.5 against a mark of 15",
-            "over its mark: Play2160/K: a median of 16.5 against a mark of 15"])
+            "over its mark: Play1080/K: median 16.5 against a mark of 15",
+            "over its mark: Play2160/K: median 16.5 against a mark of 15",
+            "over its mark: idleSecond: sent_over_changed 2.2 against a mark of 2"])
         process = self.block(text, "process")
         self.assertIn("| the splash, over ten seconds | 4.0–6.0% |  |", process)
         self.assertIn("| from starting the program to the splash on screen | 200–300 ms | 250 ms |", process)
@@ -105,6 +106,9 @@ class WritePageTest(unittest.TestCase):
         self.assertIn("## Other figures", rest)
         self.assertIn("| what | median | `sent_over_changed` |", rest)
         self.assertIn("| `idleSecond` | 0.5 | 1.5 |", rest)
+        self.assertIn("The most that `sent_over_changed` may be: 2.", rest)
+        self.write([1, 1.5])
+        self.assertIn("over its mark: idleSecond: sent_over_changed 2.2 against a mark of 2", self.said.getvalue())
 
     def test_a_block_for_a_benchmark_that_is_not_measured_is_refused(self):
         self.page.write_text(PAGE + "<!-- measured: gone -->\n<!-- end measured -->\n")
