@@ -41,6 +41,8 @@ def parser():
     parser.add_argument("--only", action="append", choices=GROUPS, help="measure this group alone (repeatable)")
     parser.add_argument("--out", help="write every result here as JSON")
     parser.add_argument("--batch", type=int, default=16, help="clips that the recogniser hears at once")
+    parser.add_argument("--memory", help="a file that keeps what was heard in each clip, so that a later run hears "
+                        "only the clips that changed")
     parser.add_argument("--threads", type=int, default=4, help="processor threads for the recogniser")
     parser.add_argument("--compare", nargs=2, metavar=("OLD", "NEW"), help="print two runs' figures side by side")
     return parser
@@ -60,7 +62,7 @@ def measure(options):
         return result
     from .listener import Listener
 
-    listener = Listener(options.model, options.threads, options.batch)
+    listener = Listener(options.model, options.threads, options.batch, options.memory)
     for group in catalogue.LINE_GROUPS:
         if group in hearing:
             result[group] = lines(listener, [item for item in items if item.group == group], group)

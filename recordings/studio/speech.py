@@ -1,6 +1,7 @@
 """Spoken lines, in the three voices."""
 
 import json
+import math
 import re
 import subprocess
 import tempfile
@@ -170,7 +171,12 @@ def say_at_pace(voice, text, pace, take=1):
             else:
                 samples = audio.trimmed(pure_sound(phonemes.Cut(*piece), pace * voice.speed), 46)
             line += audio.levelled(samples, -20, -3)
-    return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
+    line = audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
+    last = script(text)[-1][-1]
+    if not isinstance(last, str):
+        # A decoder that drops the last frame of a file would otherwise cut a pure sound while it is still loud.
+        line += audio.silence(phonemes.Cut(*last).tail)
+    return line
 
 
 def spoken_piece(piece, length, take):
@@ -187,6 +193,10 @@ def spoken_piece(piece, length, take):
     return samples[audio.count(pause) :]
 
 
+VOICE_BAR = 0.04  # seconds of murmur before a voiced stop's release
+BAR_LEVEL = -15  # decibels under the stop's peak
+
+
 def pure_sound(cut, slowness):
     """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for."""
     before, kept, after = re.split(r"[][]", cut.carrier) if "[" in cut.carrier else ("", cut.carrier, "")
@@ -198,13 +208,13 @@ def pure_sound(cut, slowness):
         start, end = audio.seconds(samples[:start]), audio.seconds(samples[:end])
         if split is not None:
             start, end = (change, end) if before else (start, change)
-        return samples, start, end + cut.release * slowness
+        return samples, start, end + cut.release * slowness, change
 
-    samples, start, end = spoken(1)
+    samples, start, end, change = spoken(1)
     if cut.seconds:
         # Much slower than this, the voice falters.
         length = min(max(cut.seconds * slowness / (end - start), 0.7), 3 if split is not None else 1.6)
-        samples, start, end = spoken(length)
+        samples, start, end, change = spoken(length)
     samples = samples[audio.count(start) : audio.count(end)]
     wanted = cut.seconds * slowness
     if wanted and audio.seconds(samples) < 0.7 * wanted:
@@ -213,4 +223,20 @@ def pure_sound(cut, slowness):
     if cut.hum:
         hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 400")[: len(samples)]
         samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -28, -12)])
+    if cut.voiced:
+        samples = voiced_from_release(samples, cut.voiced, change - start, slowness)
     return audio.faded(samples, 0.003, 0.03)  # a stop's burst is its start
+
+
+def voiced_from_release(samples, release, voice_starts, slowness):
+    """A voiced stop: `release` seconds of its release, then its vowel's voice, with the murmur of the closed mouth
+    before the release and under it until the vowel's voice takes over."""
+    overlap = audio.count(0.004)
+    burst, voice = audio.count(release * slowness), max(audio.count(voice_starts) - overlap, 0)
+    if voice > burst:
+        samples = audio.joined(samples[:burst], samples[voice:], overlap)
+    bar_length = audio.count(VOICE_BAR * slowness)
+    hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 400")
+    bar = audio.faded(hum[: bar_length + burst + overlap], 0.01, 0.004)
+    bar = audio.with_peak(bar, 20 * math.log10(audio.peak(samples)) + BAR_LEVEL)
+    return audio.mixed([bar, audio.silence(VOICE_BAR * slowness) + samples])
