@@ -13,15 +13,21 @@ RATE = 16000
 LONGEST = 30.0  # seconds that the recogniser hears of one clip
 
 
-def decoded(path):
-    """The file as 16 kHz mono floats, as the game hears it. An MP3 is decoded gaplessly, as the game's decoder does:
-    a plain decoder plays the encoder's delay as a twentieth of a second of silence and may clip the last frame."""
+def decoded(path, rate=RATE):
+    """The file as mono floats at 16 kHz (or `rate`), as the game hears it. An MP3 is decoded gaplessly, as the game's
+    decoder does: a plain decoder plays the encoder's delay as a twentieth of a second of silence and may clip the last
+    frame."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         if Path(path).suffix == ".mp3":
             tools.run("lame", "--quiet", "--decode", path, wav.name)
             path = wav.name
-        raw = tools.run("sox", "-V1", path, "-t", "f32", "-r", RATE, "-c", 1, "-")
+        raw = tools.run("sox", "-V1", path, "-t", "f32", "-r", rate, "-c", 1, "-")
     return numpy.frombuffer(raw, dtype=numpy.float32).copy()
+
+
+def decoded_at(path, rate=44100):
+    """The file at the rate it was recorded at, as floats, and that rate: fine detail such as a stop's burst."""
+    return decoded(path, rate).astype(float), rate
 
 
 class Listener:

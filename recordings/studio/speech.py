@@ -43,7 +43,8 @@ WORD_NOISES = ((NOISE, 1), (0.5, 2), (0.667, 3))  # each noise with the seed tha
 WORD_MANNERS = [(carrier, noise, seed) for noise, seed in WORD_NOISES for carrier in CARRIERS]
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
-ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, 10)
+CENSOR = "openai/whisper-small"  # hears again a take about to be kept: one heard as a rude word is not
+ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, CENSOR, 11)
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
 
 
@@ -71,6 +72,8 @@ _voice = Worker("voice", lambda: [tools.voice_python(), Path(__file__).with_name
 # The recogniser's worker belongs with the measuring tool, whose environment it shares.
 _listener = Worker("recogniser", lambda: [tools.listener_python(),
                                          Path(__file__).parents[1] / "listening" / "worker.py", LISTENER])
+_censor = Worker("censor", lambda: [tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py",
+                                    CENSOR])
 
 
 def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False, noise=NOISE):
@@ -95,7 +98,9 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
 
 def fetch_voice():
     """Makes the environments of the voice and of the recogniser and fetches both, once, before the recording starts."""
-    misheard(engine(1, text="Hello.")[0], "hello")
+    hello = engine(1, text="Hello.")[0]
+    misheard(hello, "hello")
+    misheard(hello, "hello", _censor)
 
 
 def written(text):
@@ -130,7 +135,7 @@ def say(voice_name, text, longest=None):
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
         # takes. A line over its limit may only have come out drawled: the other takes come before hurrying.
-        best = first = None
+        best = first = rude = None
         for take in WORD_TAKES if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
             length = audio.seconds(samples)
@@ -141,21 +146,29 @@ def say(voice_name, text, longest=None):
             if length < CLIPPED * first:
                 continue
             errors = misheard(samples, heard) if heard else 0
+            if errors is not None and best is not None and errors >= best[0]:
+                continue
+            # For a child, a take that either recogniser hears as a rude word is worse than any other.
+            if errors is None or heard and misheard(samples, heard, _censor) is None:
+                rude = True
+                continue
             if not errors:
                 return samples
-            if best is None or errors < best[0]:
-                best = errors, samples
+            best = errors, samples
         if best:
             return best[1]
+    if rude:
+        raise Fault("every take that fits is heard as a rude word; respell it")
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
 
 
-def misheard(samples, said):
-    """How badly the recogniser mishears what was said, as listening.text.mishearing counts it: 0 if heard right."""
+def misheard(samples, said, listener=None):
+    """How badly the recogniser mishears what was said, as listening.text.mishearing counts it: 0 if heard right, and
+    None if heard as a rude word."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
-        answer = _listener.ask({"wav": wav.name, "said": said})
-    return answer["errors"]
+        answer = (listener or _listener).ask({"wav": wav.name, "said": said})
+    return None if answer["rude"] else answer["errors"]
 
 
 def say_at_pace(voice, text, pace, take=1):
