@@ -60,6 +60,7 @@ def release(samples, rate, frame=0.005, step=0.001):
     power = numpy.array([float(high[start : start + width] @ high[start : start + width])
                          for start in range(0, len(high) - width, hop)])
     power = 10 * numpy.log10(power + 1e-12)
+    power = numpy.maximum(power, power.max() - HEARD)  # out of silence into a faint murmur is no burst
     loudest = int(numpy.argmax(numpy.abs(samples))) // hop
     lag = round(frame / step)
     rises = power[lag : max(lag + 1, loudest)] - power[: max(1, loudest - lag)]

@@ -49,7 +49,10 @@ def render(sound):
     softer = SOFTER if sound.soft else 0
     level, ceiling = LOUDNESS[sound.kind] + softer, CEILING[sound.kind] + softer
     samples = audio.levelled(samples, level, ceiling, channels, SQUEEZE[sound.kind])
-    return audio.silence(sound.margin) + samples + audio.silence(sound.margin)
+    after = sound.margin
+    if sound.kind == "speech" and len(sound.layers) == 1 and sound.layers[0].kind == "say":
+        after = max(after, speech.tail(sound.layers[0].body))
+    return audio.silence(sound.margin) + samples + audio.silence(after)
 
 
 def whole_tune(sound):

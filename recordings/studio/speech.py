@@ -184,12 +184,14 @@ def say_at_pace(voice, text, pace, take=1):
             else:
                 samples = audio.trimmed(pure_sound(phonemes.Cut(*piece), pace * voice.speed), 46)
             line += audio.levelled(samples, -20, -3)
-    line = audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
+    return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
+
+
+def tail(text):
+    """Seconds of silence to keep after a line that ends in a pure sound: a decoder that drops a file's last frame
+    would otherwise cut the sound off while it is still loud."""
     last = script(text)[-1][-1]
-    if not isinstance(last, str):
-        # A decoder that drops the last frame of a file would otherwise cut a pure sound while it is still loud.
-        line += audio.silence(phonemes.Cut(*last).tail)
-    return line
+    return 0 if isinstance(last, str) else phonemes.Cut(*last).tail
 
 
 def spoken_piece(piece, length, take):
