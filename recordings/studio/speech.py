@@ -44,7 +44,7 @@ WORD_MANNERS = [(carrier, noise, seed) for noise, seed in WORD_NOISES for carrie
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
 CENSOR = "openai/whisper-small"  # hears again a take about to be kept: one heard as a rude word is not
-ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, CENSOR, 11)
+ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, 10)
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
 
 
