@@ -9,7 +9,7 @@ import time
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-from . import catalogue, setting, text, units
+from . import catalogue, setting, text
 
 PROJECT = Path(__file__).resolve().parents[2]
 GROUPS = (*catalogue.LINE_GROUPS, "words", "blends", "loudness", "units")
@@ -78,6 +78,7 @@ def measure(options):
 def unit_sounds(items):
     """Each pure unit as the game decodes it: whether it ends quiet, and whether a voiced stop is voiced from its
     release. Needs no recogniser."""
+    from . import units
     from .listener import decoded_at
 
     measured = []

@@ -19,10 +19,11 @@ class Voice(NamedTuple):
 
 
 # One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring,
-# and slower than the others, as the ring blurs quick speech.
+# and slower than the others, as the ring blurs quick speech. The monster is raised without being hurried: played
+# faster, it lost the length of its vowels and the voicing of its stops, and was misheard far more than the narrator.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
-    "monster": Voice(1.1, 1.12, "equalizer 2500 1q 2"),
+    "monster": Voice(1.08, 1.0, "pitch 196 equalizer 2500 1q 2"),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
 
