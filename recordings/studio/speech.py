@@ -19,8 +19,8 @@ class Voice(NamedTuple):
 
 
 # One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring,
-# and slower than the others, as the ring blurs quick speech. The monster is raised without being hurried: played
-# faster, it lost the length of its vowels and the voicing of its stops, and was misheard far more than the narrator.
+# and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and then
+# raised, pitch and formants, by 12%; spoken slowly and then played faster instead, it was misheard more.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "pitch 196 equalizer 2500 1q 2"),
