@@ -4,7 +4,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from listening import catalogue, text
+import numpy
+
+from listening import catalogue, text, units
 
 PROJECT = Path(__file__).resolve().parents[1]
 
@@ -40,6 +42,11 @@ class TextTest(unittest.TestCase):
             ("bad", "Bad. Bad.", None),
         ]:
             self.assertEqual(text.heard_as(word, heard), verdict, (word, heard))
+
+    def test_rude_words_are_found_whole_and_however_written(self):
+        for heard, found in [("Fuck!", ["fuck"]), ("Cock.", ["cock"]), ("Shit, chip", ["shit"]), ("Chip.", []),
+                             ("Cockerel", []), ("Hello, shell.", []), ("DAMN it", ["damn"])]:
+            self.assertEqual(text.rude(heard), found, heard)
 
     def test_a_mishearing_counts_words_and_of_a_word_alone_how_near_it_came(self):
         for said, heard, errors in [
@@ -92,6 +99,43 @@ class DecodingTest(unittest.TestCase):
         self.assertAlmostEqual(len(samples) / RATE, 0.3, delta=0.002)
         self.assertGreater(numpy.abs(samples[: RATE // 200]).max(), 0.3)  # sound from the first few milliseconds
         self.assertGreater(numpy.abs(samples[-RATE // 200 :]).max(), 0.3)  # and to the last
+
+
+class UnitTest(unittest.TestCase):
+    RATE = 44100
+
+    def sound(self, *parts):
+        """Noise and voice, in turn: ("noise", seconds) or ("voice", seconds), with a quiet edge of 1 ms at the start."""
+        noise = numpy.random.default_rng(1)
+        pieces = []
+        for kind, seconds in parts:
+            times = numpy.arange(round(seconds * self.RATE)) / self.RATE
+            if kind == "noise":  # breath: a hiss, with little under a kilohertz
+                hiss = noise.standard_normal(len(times))
+                pieces.append(0.3 * (hiss - units.lowpassed(hiss, self.RATE, 1000)))
+            else:  # a voice at 200 Hz, its harmonics falling away
+                pieces.append(sum(0.5 / harmonic * numpy.sin(2 * numpy.pi * 200 * harmonic * times)
+                                  for harmonic in range(1, 8)))
+        return numpy.concatenate([numpy.zeros(round(0.01 * self.RATE)), *pieces])
+
+    def test_a_unit_that_stops_while_loud_clicks_and_a_faded_one_does_not(self):
+        loud = self.sound(("voice", 0.2))
+        faded = loud * numpy.concatenate([numpy.ones(len(loud) - 1323), numpy.linspace(1, 0, 1323)])
+        self.assertIn("clicks", " ".join(units.faults("a", loud, self.RATE)))
+        self.assertEqual(units.faults("a", faded, self.RATE), [])
+
+    def test_a_voiced_stop_is_voiced_within_20_ms_of_its_release(self):
+        def faults(*parts):
+            samples = self.sound(*parts)
+            return units.faults("d", samples * numpy.concatenate([numpy.ones(len(samples) - 1323),
+                                                                  numpy.linspace(1, 0, 1323)]), self.RATE)
+
+        self.assertEqual(faults(("noise", 0.008), ("voice", 0.06)), [])
+        self.assertEqual(faults(("voice", 0.04), ("noise", 0.008), ("voice", 0.06)), [])  # a voice bar before it
+        breathed = faults(("noise", 0.06), ("voice", 0.06))
+        self.assertTrue(breathed and "noise before its voice" in breathed[0], breathed)
+        self.assertIn("never voiced", " ".join(faults(("noise", 0.08))))
+        self.assertEqual(units.faults("t", self.sound(("noise", 0.06)) * numpy.linspace(1, 0, 3087), self.RATE), [])
 
 
 if __name__ == "__main__":

@@ -96,15 +96,18 @@ class SpeechEdgesTest(unittest.TestCase):
 
 class TakesTest(unittest.TestCase):
     def test_the_first_take_heard_right_is_kept_or_else_the_one_heard_with_fewest_errors(self):
-        def say(text, lengths, errors, longest=None):
-            """Each take lasts the given seconds and is heard with the given number of errors, in turn."""
+        def say(text, lengths, errors, longest=None, rude=()):
+            """Each take lasts the given seconds and is heard with the given number of errors (None: as a rude word),
+            in turn; the censor hears the takes numbered in `rude` as rude words."""
             said, listened = [], []
 
             def at_pace(voice, line, pace, take):
                 said.append(take)
                 return audio.silence(lengths[(take - 1) % len(lengths)])
 
-            def misheard(samples, words):
+            def misheard(samples, words, listener=None):
+                if listener is speech._censor:
+                    return None if said[-1] in rude else 0
                 listened.append(words)
                 return errors[(said[-1] - 1) % len(errors)]
 
@@ -128,6 +131,12 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("Tap the big one.", [0.9, 0.6, 0.7], errors=[2, 1, 1]),
                          (0.6, list(range(1, lines + 1)), ["Tap the big one."] * lines))
         self.assertEqual(say("Find the /b/.", [0.9], errors=[3]), (0.9, [1], []))  # no recogniser knows the sound
+        # A take heard as a rude word, by the chooser or by the censor, is never kept, however well heard.
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], rude={1, 2})[:2], (0.7, [1, 2, 3]))
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[None, 1, 0])[:2], (0.7, [1, 2, 3]))
+        self.assertEqual(say("bug", [0.5, 0.6], errors=[2, 1], rude=set(range(2, every + 1, 2)))[0], 0.5)
+        with self.assertRaisesRegex(Fault, "rude"):
+            say("bug", [0.5], errors=[0], rude=set(range(1, every + 1)))
 
 
 class LimiterTest(unittest.TestCase):

@@ -12,7 +12,7 @@ from pathlib import Path
 from . import catalogue, setting, text
 
 PROJECT = Path(__file__).resolve().parents[2]
-GROUPS = (*catalogue.LINE_GROUPS, "words", "blends", "loudness")
+GROUPS = (*catalogue.LINE_GROUPS, "words", "blends", "loudness", "units")
 TARGET, CLIPPED, SILENT_LUFS, SILENT_PEAK = -18.0, -0.1, -40.0, -30.0
 WORST = 10
 
@@ -41,6 +41,8 @@ def parser():
     parser.add_argument("--only", action="append", choices=GROUPS, help="measure this group alone (repeatable)")
     parser.add_argument("--out", help="write every result here as JSON")
     parser.add_argument("--batch", type=int, default=16, help="clips that the recogniser hears at once")
+    parser.add_argument("--memory", help="a file that keeps what was heard in each clip, so that a later run hears "
+                        "only the clips that changed")
     parser.add_argument("--threads", type=int, default=4, help="processor threads for the recogniser")
     parser.add_argument("--compare", nargs=2, metavar=("OLD", "NEW"), help="print two runs' figures side by side")
     return parser
@@ -55,12 +57,14 @@ def measure(options):
               "missing": missing}
     if "loudness" in wanted:
         result["loudness"] = loudness(items, options.threads)
-    hearing = wanted - {"loudness"}
+    if "units" in wanted:
+        result["units"] = unit_sounds([item for item in items if item.group == "units"])
+    hearing = wanted - {"loudness", "units"}
     if not hearing:
         return result
     from .listener import Listener
 
-    listener = Listener(options.model, options.threads, options.batch)
+    listener = Listener(options.model, options.threads, options.batch, options.memory)
     for group in catalogue.LINE_GROUPS:
         if group in hearing:
             result[group] = lines(listener, [item for item in items if item.group == group], group)
@@ -69,6 +73,31 @@ def measure(options):
     if "blends" in hearing:
         result["blends"] = blends(listener)
     return result
+
+
+def unit_sounds(items):
+    """Each pure unit as the game decodes it: whether it ends quiet, and whether a voiced stop is voiced from its
+    release. Needs no recogniser."""
+    from . import units
+    from .listener import decoded_at
+
+    measured = []
+    for item in items:
+        unit = catalogue.UNIT_ONLY.fullmatch(item.text) and item.text.strip(" /.!?")
+        samples, rate = decoded_at(item.path)
+        noise = units.noise_before_voice(samples, rate) if unit in units.VOICED_STOPS else None
+        measured.append({"name": item.name, "unit": unit, "end_db": round(units.end_drop(samples, rate), 1),
+                         "noise_ms": None if noise is None else round(noise * 1000),
+                         "faults": units.faults(unit, samples, rate)})
+    return {"files": len(measured), "faulty": [entry["name"] for entry in measured if entry["faults"]],
+            "items": measured}
+
+
+def rude_files(result):
+    """Every file heard as a rude word, with what was heard."""
+    found = [line for group in catalogue.LINE_GROUPS for line in result.get(group, {}).get("lines", [])]
+    found += [entry for part in result.get("words", {}).values() for entry in part["items"]]
+    return [(entry["name"], entry["heard"]) for entry in found if entry.get("rude")]
 
 
 def progress(label):
@@ -93,7 +122,8 @@ def lines(listener, items, group):
         reference, hypothesis = text.words(item.text), text.words(said)
         errors = text.edits(reference, hypothesis)
         scored.append({"name": item.name, "reference": item.text, "heard": said, "words": len(reference),
-                       "errors": errors, "wer": errors / max(len(reference), 1), "over_30_s": too_long})
+                       "errors": errors, "wer": errors / max(len(reference), 1), "over_30_s": too_long,
+                       "rude": text.rude(said)})
     total, errors = sum(line["words"] for line in scored), sum(line["errors"] for line in scored)
     return {"files": len(scored), "words": total, "errors": errors, "wer": errors / total if total else None,
             "lines": scored}
@@ -105,7 +135,7 @@ def word_files(listener, items):
     for item, said in zip(items, transcripts):
         verdict = text.heard_as(item.text, said)
         voices.setdefault(item.voice, []).append({"name": item.name, "word": item.text, "heard": said,
-                                                  "verdict": verdict})
+                                                  "verdict": verdict, "rude": text.rude(said)})
     return {voice: tally(found) for voice, found in voices.items()}
 
 
@@ -180,6 +210,11 @@ def figures(result):
                       part["as_played"]["share"], percent))
         found.append(("blends heard as the word, units end to end", part["no_gap"]["share"], percent))
         found.append(("  either way, or a listed homophone", either(part), percent))
+    if any(group in result for group in (*catalogue.LINE_GROUPS, "words")):
+        found.append(("files heard as a rude word", len(rude_files(result)), str))
+    if "units" in result:
+        found.append((f"units that click or are breathed ({result['units']['files']})",
+                      len(result["units"]["faulty"]), str))
     if "loudness" in result:
         part = result["loudness"]
         decibels = lambda value: f"{value:.1f}"  # noqa: E731
@@ -226,6 +261,14 @@ def summarised(result):
             marks = ["+" if entry["verdict"] else "-" for entry in (played, joined)]
             out.append(f"  {played['word']:<6} {played['units']:<10} {marks[0]} {played['heard']!r:<28} "
                        f"{marks[1]} {joined['heard']!r}")
+    rude = rude_files(result)
+    if rude:
+        out += ["", "Heard as a rude word:"] + wrapped(f"{name}={heard!r}" for name, heard in rude)
+    if "units" in result:
+        faulty = [entry for entry in result["units"]["items"] if entry["faults"]]
+        if faulty:
+            out += ["", "Units that click or are breathed:"]
+            out += [f"  {entry['name']}: {'; '.join(entry['faults'])}" for entry in faulty]
     if "loudness" in result:
         part = result["loudness"]
         for label, names in (("Clipped", part["clipped"]), ("Near-silent", part["silent"]),

@@ -18,6 +18,16 @@ HOMOPHONES = {
     "hoop": {"whoop"},
 }
 
+# Words that no recording for a child may be heard as. A take heard so is never kept, and measuring lists any file.
+RUDE = frozenset("""arse arsehole ass asshole bastard bitch bloody bollocks bugger cock crap cunt damn damned dick dickhead
+fuck fucked fucker fucking goddamn hell knob piss pissed prick shit shite shitty slut tit tits twat wank wanker
+whore""".split())
+
+
+def rude(heard):
+    """The rude words in a transcript, in order; none for a clean one."""
+    return [word for word in words(heard) if word in RUDE]
+
 
 def spelled(number):
     """A whole number under a million in words, as a British speaker says it."""

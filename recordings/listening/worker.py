@@ -23,7 +23,7 @@ def main():
             request = json.loads(line)
             heard = listener.transcripts([decoded(request["wav"])])[0]
             errors = text.mishearing(request["said"], heard)
-            answer = {"heard": heard, "errors": errors}
+            answer = {"heard": heard, "errors": errors, "rude": text.rude(heard)}
         except Exception as error:  # the caller reports it against the line being recorded
             answer = {"fault": f"{type(error).__name__}: {error}"}
         print(json.dumps(answer), flush=True)

@@ -120,6 +120,16 @@ def faded(samples, rise, fall):
     return samples
 
 
+def joined(first, second, overlap):
+    """Two sounds, the second faded in over the last `overlap` samples of the first as they fade out."""
+    overlap = min(overlap, len(first), len(second))
+    result = first[: len(first) - overlap]
+    for index in range(overlap):
+        share = (index + 0.5) / overlap
+        result.append(first[len(first) - overlap + index] * (1 - share) + second[index] * share)
+    return result + second[overlap:]
+
+
 def audible_span(samples, decibels):
     """Where the samples first and last come within so many decibels of their peak."""
     floor = peak(samples) * 10 ** (-decibels / 20)

@@ -46,6 +46,9 @@ def render(sound):
     samples = whole_tune(sound) if sound.kind == "tune" else mix(sound)
     if sound.loop:
         samples = audio.folded(samples, sound.loop, channels)
+    if sound.kind == "speech" and len(sound.layers) == 1 and sound.layers[0].kind == "say":
+        # Levelled with it, as a sound this short is heard whole, its silence too.
+        samples += audio.silence(max(0, speech.tail(sound.layers[0].body) - sound.margin))
     softer = SOFTER if sound.soft else 0
     level, ceiling = LOUDNESS[sound.kind] + softer, CEILING[sound.kind] + softer
     samples = audio.levelled(samples, level, ceiling, channels, SQUEEZE[sound.kind])

@@ -14,6 +14,8 @@ class Cut(NamedTuple):
     release: float = 0  # seconds kept of the sound that follows; below zero, the cut stops short of it
     manner: str = "change"  # or "voicing": cut where the vowel's voice starts
     hum: bool = False  # the voice loses the buzz of a held sound once it is cut away, so one is laid under it
+    voiced: float = 0  # a voiced stop: seconds of its release kept before the vowel's voice, with a voice bar under
+    tail: float = 0.03  # seconds of silence after it at the end of a line, so that it ends quiet however decoded
 
 
 def short_vowel(carrier):
@@ -51,9 +53,11 @@ def voiceless_stop(carrier):
     return Cut(carrier, 0, 0.01, "voicing")
 
 
-def voiced_stop(carrier, breath=0.04):
-    """These cannot be heard without a breath of vowel."""
-    return Cut(carrier, 0, breath, "voicing")
+def voiced_stop(carrier, breath=0.04, burst=0.008):
+    """These cannot be heard without a breath of vowel. Said alone, the voice breathes them like their voiceless twins
+    (t for d, k for g): what tells them apart is voice from the release on, so all but the burst of the release is cut
+    out before the vowel, and the murmur of a closed mouth laid before the release and under it."""
+    return Cut(carrier, 0, breath, "voicing", voiced=burst)
 
 
 def glide(carrier):
@@ -103,7 +107,7 @@ UNITS = {
     "b": voiced_stop("[b]ˈʌt."),
     "d": voiced_stop("[d]ˈʌk."),
     "g": voiced_stop("[ɡ]ˈʌt."),
-    "j": voiced_stop("[dʒ]ˈʌɡ.", 0.06),
+    "j": voiced_stop("[dʒ]ˈʌɡ.", 0.06, 0.02),  # its hiss tells it from /d/
     "qu": glide("[kw]ˈɪn."),
     "w": glide("[w]ˈɪn."),
     "y": glide("[j]ˈɛs."),

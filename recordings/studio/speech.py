@@ -1,6 +1,7 @@
 """Spoken lines, in the three voices."""
 
 import json
+import math
 import re
 import subprocess
 import tempfile
@@ -18,10 +19,11 @@ class Voice(NamedTuple):
 
 
 # One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring,
-# and slower than the others, as the ring blurs quick speech.
+# and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and then
+# raised, pitch and formants, by 12%; spoken slowly and then played faster instead, it was misheard more.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
-    "monster": Voice(1.1, 1.12, "equalizer 2500 1q 2"),
+    "monster": Voice(1.08, 1.0, "pitch 196 equalizer 2500 1q 2"),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
 
@@ -42,6 +44,7 @@ WORD_NOISES = ((NOISE, 1), (0.5, 2), (0.667, 3))  # each noise with the seed tha
 WORD_MANNERS = [(carrier, noise, seed) for noise, seed in WORD_NOISES for carrier in CARRIERS]
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
+CENSOR = "openai/whisper-small"  # hears again a take about to be kept: one heard as a rude word is not
 ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, 10)
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
 
@@ -70,6 +73,8 @@ _voice = Worker("voice", lambda: [tools.voice_python(), Path(__file__).with_name
 # The recogniser's worker belongs with the measuring tool, whose environment it shares.
 _listener = Worker("recogniser", lambda: [tools.listener_python(),
                                          Path(__file__).parents[1] / "listening" / "worker.py", LISTENER])
+_censor = Worker("censor", lambda: [tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py",
+                                    CENSOR])
 
 
 def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False, noise=NOISE):
@@ -94,7 +99,9 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
 
 def fetch_voice():
     """Makes the environments of the voice and of the recogniser and fetches both, once, before the recording starts."""
-    misheard(engine(1, text="Hello.")[0], "hello")
+    hello = engine(1, text="Hello.")[0]
+    misheard(hello, "hello")
+    misheard(hello, "hello", _censor)
 
 
 def written(text):
@@ -129,7 +136,7 @@ def say(voice_name, text, longest=None):
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
         # takes. A line over its limit may only have come out drawled: the other takes come before hurrying.
-        best = first = None
+        best = first = rude = None
         for take in WORD_TAKES if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
             length = audio.seconds(samples)
@@ -140,21 +147,29 @@ def say(voice_name, text, longest=None):
             if length < CLIPPED * first:
                 continue
             errors = misheard(samples, heard) if heard else 0
+            if errors is not None and best is not None and errors >= best[0]:
+                continue
+            # For a child, a take that either recogniser hears as a rude word is worse than any other.
+            if errors is None or heard and misheard(samples, heard, _censor) is None:
+                rude = True
+                continue
             if not errors:
                 return samples
-            if best is None or errors < best[0]:
-                best = errors, samples
+            best = errors, samples
         if best:
             return best[1]
+    if rude:
+        raise Fault("every take that fits is heard as a rude word; respell it")
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
 
 
-def misheard(samples, said):
-    """How badly the recogniser mishears what was said, as listening.text.mishearing counts it: 0 if heard right."""
+def misheard(samples, said, listener=None):
+    """How badly the recogniser mishears what was said, as listening.text.mishearing counts it: 0 if heard right, and
+    None if heard as a rude word."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
-        answer = _listener.ask({"wav": wav.name, "said": said})
-    return answer["errors"]
+        answer = (listener or _listener).ask({"wav": wav.name, "said": said})
+    return None if answer["rude"] else answer["errors"]
 
 
 def say_at_pace(voice, text, pace, take=1):
@@ -173,6 +188,13 @@ def say_at_pace(voice, text, pace, take=1):
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
 
 
+def tail(text):
+    """Seconds of silence to keep after a line that ends in a pure sound: a decoder that drops a file's last frame
+    would otherwise cut the sound off while it is still loud."""
+    last = script(text)[-1][-1]
+    return 0 if isinstance(last, str) else phonemes.Cut(*last).tail
+
+
 def spoken_piece(piece, length, take):
     """Said alone, a single word often comes out drawled, garbled or clipped; it is said after a word and a pause, as in
     "Now, big.", and cut at the pause, or, in some takes, alone (see WORD_MANNERS)."""
@@ -187,6 +209,10 @@ def spoken_piece(piece, length, take):
     return samples[audio.count(pause) :]
 
 
+VOICE_BAR = 0.04  # seconds of murmur before a voiced stop's release
+BAR_LEVEL = -15  # decibels under the stop's peak
+
+
 def pure_sound(cut, slowness):
     """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for."""
     before, kept, after = re.split(r"[][]", cut.carrier) if "[" in cut.carrier else ("", cut.carrier, "")
@@ -198,13 +224,13 @@ def pure_sound(cut, slowness):
         start, end = audio.seconds(samples[:start]), audio.seconds(samples[:end])
         if split is not None:
             start, end = (change, end) if before else (start, change)
-        return samples, start, end + cut.release * slowness
+        return samples, start, end + cut.release * slowness, change
 
-    samples, start, end = spoken(1)
+    samples, start, end, change = spoken(1)
     if cut.seconds:
         # Much slower than this, the voice falters.
         length = min(max(cut.seconds * slowness / (end - start), 0.7), 3 if split is not None else 1.6)
-        samples, start, end = spoken(length)
+        samples, start, end, change = spoken(length)
     samples = samples[audio.count(start) : audio.count(end)]
     wanted = cut.seconds * slowness
     if wanted and audio.seconds(samples) < 0.7 * wanted:
@@ -213,4 +239,20 @@ def pure_sound(cut, slowness):
     if cut.hum:
         hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 400")[: len(samples)]
         samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -28, -12)])
+    if cut.voiced:
+        samples = voiced_from_release(samples, cut.voiced, change - start, slowness)
     return audio.faded(samples, 0.003, 0.03)  # a stop's burst is its start
+
+
+def voiced_from_release(samples, release, voice_starts, slowness):
+    """A voiced stop: `release` seconds of its release, then its vowel's voice, with the murmur of the closed mouth
+    before the release and under it until the vowel's voice takes over."""
+    overlap = audio.count(0.004)
+    burst, voice = audio.count(release * slowness), max(audio.count(voice_starts) - overlap, 0)
+    if voice > burst:
+        samples = audio.joined(samples[:burst], samples[voice:], overlap)
+    bar_length = audio.count(VOICE_BAR * slowness)
+    hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 400")
+    bar = audio.faded(hum[: bar_length + burst + overlap], 0.01, 0.004)
+    bar = audio.with_peak(bar, 20 * math.log10(audio.peak(samples)) + BAR_LEVEL)
+    return audio.mixed([bar, audio.silence(VOICE_BAR * slowness) + samples])

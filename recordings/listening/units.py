@@ -1,0 +1,90 @@
+"""How each pure phonics unit begins and ends, measured on its samples: a unit must not click at its end, and a voiced
+stop must be voiced from its release, not breathed like its voiceless twin."""
+
+import numpy
+
+VOICED_STOPS = ("b", "d", "g", "j")
+END = 0.005  # the last seconds, which must be well under the peak
+QUIETER_END = 10.0  # decibels under the peak that the end must be
+MOST_NOISE = 0.020  # seconds of noise allowed between a voiced stop's release and its voice
+FRAME, STEP = 0.010, 0.001  # the window in which voicing is looked for, and how far it moves
+LOWEST, HIGHEST = 80, 500  # the pitches, in Hz, of a voice; periodic energy under 500 Hz is voicing
+PERIODIC = 0.6  # how alike one period must be to the next for a frame to count as voiced
+VOICE_LEVEL = 20.0  # decibels under the unit's loudest frame, over all pitches, that voicing may be and still count
+HEARD = 40.0  # decibels under the peak at which a unit's sound is taken to begin
+
+
+def end_drop(samples, rate):
+    """Decibels by which the last END seconds stay under the unit's peak."""
+    peak = numpy.abs(samples).max()
+    tail = numpy.abs(samples[-max(1, round(END * rate)) :]).max()
+    return 20 * numpy.log10(peak / max(tail, 1e-9))
+
+
+def lowpassed(samples, rate, highest=HIGHEST, reach=0.003):
+    """Through a short windowed-sinc filter: a sharper one would smear a vowel's voice back over the noise before it."""
+    times = numpy.arange(-round(reach * rate), round(reach * rate) + 1) / rate
+    taps = numpy.sinc(2 * highest * times) * numpy.hanning(len(times))
+    return numpy.convolve(samples, taps / taps.sum(), mode="same")
+
+
+def voiced_frames(samples, rate):
+    """For each frame start, STEP seconds apart: whether the frame's energy under 500 Hz is periodic at a voice's
+    pitch, and loud enough to be heard as voice."""
+    low = lowpassed(samples, rate)
+    width, step = round(FRAME * rate), max(1, round(STEP * rate))
+    shortest, longest = round(rate / HIGHEST), round(rate / LOWEST)
+    starts = range(0, max(1, len(low) - width - longest), step)
+    power, likeness, whole = [], [], []
+    for start in starts:
+        frame = low[start : start + width]
+        energy = float(frame @ frame)
+        power.append(energy)
+        whole.append(float(samples[start : start + width] @ samples[start : start + width]))
+        best = 0.0
+        for lag in range(shortest, longest + 1):
+            later = low[start + lag : start + lag + width]
+            if len(later) < width:
+                break
+            best = max(best, float(frame @ later) / max(numpy.sqrt(energy * float(later @ later)), 1e-12))
+        likeness.append(best)
+    power = 10 * numpy.log10(numpy.array(power) + 1e-12)
+    loudest = 10 * numpy.log10(max(whole) + 1e-12)
+    return (numpy.array(likeness) >= PERIODIC) & (power >= loudest - VOICE_LEVEL), step
+
+
+def release(samples, rate, frame=0.005, step=0.001):
+    """Where a stop's burst is: the sharpest rise of energy over 2 kHz, before the unit's loudest moment."""
+    high = samples - lowpassed(samples, rate, 2000)
+    width, hop = round(frame * rate), round(step * rate)
+    power = numpy.array([float(high[start : start + width] @ high[start : start + width])
+                         for start in range(0, len(high) - width, hop)])
+    power = 10 * numpy.log10(power + 1e-12)
+    power = numpy.maximum(power, power.max() - HEARD)  # out of silence into a faint murmur is no burst
+    loudest = int(numpy.argmax(numpy.abs(samples))) // hop
+    lag = round(frame / step)
+    rises = power[lag : max(lag + 1, loudest)] - power[: max(1, loudest - lag)]
+    return (int(numpy.argmax(rises)) + lag) * hop
+
+
+def noise_before_voice(samples, rate):
+    """Seconds from a stop's release to the first voice after it; None if never voiced after it."""
+    voiced, step = voiced_frames(samples, rate)
+    burst = release(samples, rate) // step
+    after = numpy.nonzero(voiced[burst:])[0]
+    return None if not len(after) else int(after[0]) * step / rate
+
+
+def faults(unit, samples, rate):
+    """What is wrong with one unit's sound, as readable lines; none if it is sound."""
+    found = []
+    drop = end_drop(samples, rate)
+    if drop < QUIETER_END:
+        found.append(f"ends {drop:.1f} dB under its peak, not {QUIETER_END:.0f}: it clicks")
+    if unit in VOICED_STOPS:
+        noise = noise_before_voice(samples, rate)
+        if noise is None:
+            found.append("is never voiced")
+        elif noise > MOST_NOISE:
+            found.append(f"has {noise * 1000:.0f} ms of noise before its voice, over {MOST_NOISE * 1000:.0f}")
+    return found
