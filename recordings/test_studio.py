@@ -40,6 +40,11 @@ class StudioTest(unittest.TestCase):
         self.assertEqual(self.faults("# Note\nA = effect:  a\n  | tone 1 hit: 300" + borrowers), "")
         self.assertEqual(self.faults("A = effect: a | tone 1 hit: 400" + borrowers).count("out of date"), 3)
 
+    def test_a_voices_stamp_holds_a_later_field_only_where_it_is_used(self):
+        # The forms that every stamp already holds: a new field at its default must not stale those sounds.
+        self.assertEqual(repr(speech.Voice(1.08, 1.0)), "Voice(length=1.08, speed=1.0, effects='')")
+        self.assertNotEqual(repr(speech.Voice(1.08, 1.0, pitch=1.3)), repr(speech.Voice(1.08, 1.0)))
+
     def test_missing_orphaned_and_overlong_files_are_faults(self):
         self.record("A = narrator, max 14 frames: Hello.\nB = robot: Hello.", seconds=2)
         found = self.faults("A = narrator, max 14 frames: Hello.\nC = robot: Hello.")

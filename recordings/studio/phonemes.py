@@ -105,9 +105,9 @@ UNITS = {
     "p": voiceless_stop("[p]ˈʌp."),
     "t": voiceless_stop("[t]ˈʌb."),
     "b": voiced_stop("[b]ˈʌt."),
-    "d": voiced_stop("[d]ˈʌk."),
+    "d": voiced_stop("[d]ˈʌk.", burst=0.012),  # a burst as long as its release, which tells it from /b/ and /g/
     "g": voiced_stop("[ɡ]ˈʌt."),
-    "j": voiced_stop("[dʒ]ˈʌɡ.", 0.06, 0.02),  # its hiss tells it from /d/
+    "j": voiced_stop("[dʒ]ˈʌɡ.", 0.06, 0.035),  # its hiss tells it from /d/: all of it is kept, voiced under
     "qu": glide("[kw]ˈɪn."),
     "w": glide("[w]ˈɪn."),
     "y": glide("[j]ˈɛs."),

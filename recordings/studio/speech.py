@@ -16,14 +16,23 @@ class Voice(NamedTuple):
     length: float  # above 1 is slower than the voice's own pace
     speed: float  # played this much faster and higher, at the same pace
     effects: str = ""
+    pitch: float = 1  # raised this much in pitch, its formants kept where they are
+
+    def __repr__(self):
+        # Part of every stamp: a field added after the first three is left out at its default, so that adding it
+        # stales no sound that does without it.
+        fields = [f"{name}={value!r}" for index, (name, value) in enumerate(zip(self._fields, self))
+                  if index < 3 or value != self._field_defaults[name]]
+        return f"Voice({', '.join(fields)})"
 
 
 # One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring,
-# and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and then
-# raised, pitch and formants, by 12%; spoken slowly and then played faster instead, it was misheard more.
+# and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and its
+# pitch raised with its formants kept: raised together (by 12%), or played faster, its vowels moved towards others and
+# it was misheard far more than the narrator.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
-    "monster": Voice(1.08, 1.0, "pitch 196 equalizer 2500 1q 2"),
+    "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=1.3),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
 
@@ -181,11 +190,22 @@ def say_at_pace(voice, text, pace, take=1):
             if isinstance(piece, str):
                 samples = spoken_piece(piece, voice.length * voice.speed * pace, take)
                 start, end = audio.spoken_span(samples)
-                samples = audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015)
+                samples = raised(audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015), voice.pitch)
             else:
-                samples = audio.trimmed(pure_sound(phonemes.Cut(*piece), pace * voice.speed), 46)
+                samples = audio.trimmed(pure_sound(phonemes.Cut(*piece), pace * voice.speed, voice.pitch), 46)
             line += audio.levelled(samples, -20, -3)
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
+
+
+def raised(samples, pitch):
+    """The samples higher in pitch by that factor, with the formants where they were (see voice.py)."""
+    if pitch == 1:
+        return samples
+    with tempfile.TemporaryDirectory() as folder:
+        given, made = Path(folder, "given.wav"), Path(folder, "raised.wav")
+        tools.run("sox", *audio.raw_format(), "-", "-e", "floating-point", given, given=samples.tobytes())
+        _voice.ask({"reshape": str(given), "pitch": pitch, "out": str(made)})
+        return audio.load(made)
 
 
 def tail(text):
@@ -213,8 +233,10 @@ VOICE_BAR = 0.04  # seconds of murmur before a voiced stop's release
 BAR_LEVEL = -15  # decibels under the stop's peak
 
 
-def pure_sound(cut, slowness):
-    """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for."""
+def pure_sound(cut, slowness, pitch=1):
+    """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for, raised in
+    pitch by that factor before a hum or a voice bar is laid under it: raised with it, a stop's burst would be taken
+    for a period of the voice and smeared."""
     before, kept, after = re.split(r"[][]", cut.carrier) if "[" in cut.carrier else ("", cut.carrier, "")
     split = len(before) if before else len(kept) if after.strip(".") else None
 
@@ -236,15 +258,16 @@ def pure_sound(cut, slowness):
     if wanted and audio.seconds(samples) < 0.7 * wanted:
         # The voice would not hold it that long: stretched, a hum or a hiss keeps its sound.
         samples = audio.through(samples, f"tempo -s {audio.seconds(samples) / wanted:.3f}")
+    samples = raised(samples, pitch)
     if cut.hum:
-        hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 400")[: len(samples)]
+        hum = audio.through(pure_sound(phonemes.HUM, slowness, pitch), "lowpass 400")[: len(samples)]
         samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -28, -12)])
     if cut.voiced:
-        samples = voiced_from_release(samples, cut.voiced, change - start, slowness)
+        samples = voiced_from_release(samples, cut.voiced, change - start, slowness, pitch)
     return audio.faded(samples, 0.003, 0.03)  # a stop's burst is its start
 
 
-def voiced_from_release(samples, release, voice_starts, slowness):
+def voiced_from_release(samples, release, voice_starts, slowness, pitch=1):
     """A voiced stop: `release` seconds of its release, then its vowel's voice, with the murmur of the closed mouth
     before the release and under it until the vowel's voice takes over."""
     overlap = audio.count(0.004)
@@ -252,7 +275,7 @@ def voiced_from_release(samples, release, voice_starts, slowness):
     if voice > burst:
         samples = audio.joined(samples[:burst], samples[voice:], overlap)
     bar_length = audio.count(VOICE_BAR * slowness)
-    hum = audio.through(pure_sound(phonemes.HUM, slowness), "lowpass 400")
+    hum = audio.through(pure_sound(phonemes.HUM, slowness, pitch), "lowpass 400")
     bar = audio.faded(hum[: bar_length + burst + overlap], 0.01, 0.004)
     bar = audio.with_peak(bar, 20 * math.log10(audio.peak(samples)) + BAR_LEVEL)
     return audio.mixed([bar, audio.silence(VOICE_BAR * slowness) + samples])

@@ -8,6 +8,10 @@ from what is heard, so a request may also give "split", the index of a symbol: t
 which the sound changes most within reach of that symbol's start, or with "manner": "voicing", where the voice of the
 vowel begins after it. With "last_word", the answer's "split" is the pause before the text's last word.
 
+A request {"reshape": "in.wav", "pitch": 1.3, "out": "out.wav"} raises the pitch of a recording by that factor and
+keeps its formants, so that the voice sounds higher without sounding smaller or blurred: the periods of its voice are
+laid closer together (overlap-add), its unvoiced sounds left as they are. The answer is {}.
+
 The model draws random noise as it speaks. Each request runs in a fresh session whose noise has a fixed seed, so the same
 request always gives the same samples.
 """
@@ -19,6 +23,7 @@ import wave
 MODEL = "rhasspy/piper-voices"
 VOICE = "en/en_GB/cori/high/en_GB-cori-high"
 SEED = 1.0
+LOWEST_PITCH, HIGHEST_PITCH = 100, 600  # the range in which the voice's pitch is looked for, in Hz
 
 
 def load(seed=SEED):
@@ -46,6 +51,19 @@ def fresh_voice(model, config):
     options.intra_op_num_threads = options.inter_op_num_threads = 1  # the same sums in the same order every time
     session = onnxruntime.InferenceSession(model, sess_options=options, providers=["CPUExecutionProvider"])
     return PiperVoice(session=session, config=config)
+
+
+def reshape(request):
+    import parselmouth
+    from parselmouth.praat import call
+
+    sound = parselmouth.Sound(request["reshape"])
+    manipulation = call(sound, "To Manipulation", 0.01, LOWEST_PITCH, HIGHEST_PITCH)
+    pitch = call(manipulation, "Extract pitch tier")
+    call(pitch, "Multiply frequencies", sound.xmin, sound.xmax, request["pitch"])
+    call([pitch, manipulation], "Replace pitch tier")
+    call(call(manipulation, "Get resynthesis (overlap-add)"), "Save as 32-bit WAV file", request["out"])
+    return {}
 
 
 def speak(request, model, config):
@@ -155,9 +173,12 @@ def main():
         try:
             request = json.loads(line)
             take = request.get("take", SEED)
-            if take not in takes:
-                takes[take] = load(take)
-            answer = speak(request, *takes[take])
+            if "reshape" in request:
+                answer = reshape(request)
+            else:
+                if take not in takes:
+                    takes[take] = load(take)
+                answer = speak(request, *takes[take])
         except Exception as error:  # the caller reports it against the line being recorded
             answer = {"fault": f"{type(error).__name__}: {error}"}
         print(json.dumps(answer), flush=True)
