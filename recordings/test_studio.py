@@ -106,17 +106,19 @@ class TakesTest(unittest.TestCase):
                 return audio.silence(lengths[(take - 1) % len(lengths)])
 
             def misheard(samples, words, listener=None):
-                if listener is speech._censor:
-                    return None if said[-1] in rude else 0
+                if listener in censors:
+                    # Only the last censor hears these as rude: any one of them is enough to refuse a take.
+                    return None if said[-1] in rude and listener is censors[-1] else 0
                 listened.append(words)
                 return errors[(said[-1] - 1) % len(errors)]
 
-            original = speech.say_at_pace, speech.misheard
-            speech.say_at_pace, speech.misheard = at_pace, misheard
+            censors = [object(), object()]
+            original = speech.say_at_pace, speech.misheard, speech._censors
+            speech.say_at_pace, speech.misheard, speech._censors = at_pace, misheard, censors
             try:
                 return round(audio.seconds(speech.say("narrator", text, longest)), 2), said, listened
             finally:
-                speech.say_at_pace, speech.misheard = original
+                speech.say_at_pace, speech.misheard, speech._censors = original
 
         self.assertEqual(say("Big.", [0.5, 0.6, 0.7], errors=[1, 0]), (0.6, [1, 2], ["Big.", "Big."]))
         self.assertEqual(say("{Wow=Woww}!", [0.5], errors=[0]), (0.5, [1], ["Wow!"]))
@@ -131,7 +133,7 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("Tap the big one.", [0.9, 0.6, 0.7], errors=[2, 1, 1]),
                          (0.6, list(range(1, lines + 1)), ["Tap the big one."] * lines))
         self.assertEqual(say("Find the /b/.", [0.9], errors=[3]), (0.9, [1], []))  # no recogniser knows the sound
-        # A take heard as a rude word, by the chooser or by the censor, is never kept, however well heard.
+        # A take heard as a rude word, by the chooser or by any censor, is never kept, however well heard.
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], rude={1, 2})[:2], (0.7, [1, 2, 3]))
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[None, 1, 0])[:2], (0.7, [1, 2, 3]))
         self.assertEqual(say("bug", [0.5, 0.6], errors=[2, 1], rude=set(range(2, every + 1, 2)))[0], 0.5)

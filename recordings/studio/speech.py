@@ -43,8 +43,10 @@ CARRIERS = ("Now,", "Now;", "And,", "")  # said before a word that is spoken alo
 WORD_NOISES = ((NOISE, 1), (0.5, 2), (0.667, 3))  # each noise with the seed that draws it
 WORD_MANNERS = [(carrier, noise, seed) for noise, seed in WORD_NOISES for carrier in CARRIERS]
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
-LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
-CENSOR = "openai/whisper-small"  # hears again a take about to be kept: one heard as a rude word is not
+LISTENER = "openai/whisper-small"  # hears each take of a line of words, so that the clearest is kept
+# A take about to be kept is heard again by each of these that did not choose it: one that any recogniser hears as a
+# rude word is not kept. Each hears the same words differently, and a child must hear none of them.
+CENSORS = tuple(model for model in ("openai/whisper-small", "openai/whisper-medium") if model != LISTENER)
 ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, 10)
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
 
@@ -71,10 +73,14 @@ class Worker:
 
 _voice = Worker("voice", lambda: [tools.voice_python(), Path(__file__).with_name("voice.py")])
 # The recogniser's worker belongs with the measuring tool, whose environment it shares.
-_listener = Worker("recogniser", lambda: [tools.listener_python(),
-                                         Path(__file__).parents[1] / "listening" / "worker.py", LISTENER])
-_censor = Worker("censor", lambda: [tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py",
-                                    CENSOR])
+
+
+def _recogniser(name, model):
+    return Worker(name, lambda: [tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py", model])
+
+
+_listener = _recogniser("recogniser", LISTENER)
+_censors = [_recogniser(f"censor {model}", model) for model in CENSORS]
 
 
 def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False, noise=NOISE):
@@ -100,8 +106,8 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
 def fetch_voice():
     """Makes the environments of the voice and of the recogniser and fetches both, once, before the recording starts."""
     hello = engine(1, text="Hello.")[0]
-    misheard(hello, "hello")
-    misheard(hello, "hello", _censor)
+    for listener in [_listener, *_censors]:
+        misheard(hello, "hello", listener)
 
 
 def written(text):
@@ -149,8 +155,8 @@ def say(voice_name, text, longest=None):
             errors = misheard(samples, heard) if heard else 0
             if errors is not None and best is not None and errors >= best[0]:
                 continue
-            # For a child, a take that either recogniser hears as a rude word is worse than any other.
-            if errors is None or heard and misheard(samples, heard, _censor) is None:
+            # For a child, a take that any recogniser hears as a rude word is worse than any other.
+            if errors is None or heard and any(misheard(samples, heard, censor) is None for censor in _censors):
                 rude = True
                 continue
             if not errors:
