@@ -32,14 +32,14 @@ def main():
 
 def workers():
     """One a processor that this program may run on, as long as memory lasts: a worker may hold a voice and its
-    recognisers, the chooser and the censors, near five gigabytes."""
+    recognisers, the chooser and the censors, near seven gigabytes."""
     processors = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1
     try:
         free = next(int(line.split()[1]) * 1024 for line in Path("/proc/meminfo").read_text().splitlines()
                     if line.startswith("MemAvailable:"))
     except (OSError, StopIteration, ValueError):
         return processors
-    return max(1, min(processors, free // (5 << 30)))
+    return max(1, min(processors, free // (7 << 30)))
 
 
 def bring_up_to_date(sounds, everything):

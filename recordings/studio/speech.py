@@ -70,6 +70,13 @@ class Worker:
             raise Fault(f"the {self.name}: {answer['fault']}")
         return answer
 
+    def stop(self):
+        """Ends the program, which frees its memory; the next request starts it again."""
+        if self.process is not None and self.process.poll() is None:
+            self.process.stdin.close()
+            self.process.wait()
+        self.process = None
+
 
 _voice = Worker("voice", lambda: [tools.voice_python(), Path(__file__).with_name("voice.py")])
 # The recogniser's worker belongs with the measuring tool, whose environment it shares.
@@ -104,10 +111,13 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
 
 
 def fetch_voice():
-    """Makes the environments of the voice and of the recogniser and fetches both, once, before the recording starts."""
+    """Makes the environments of the voice and of the recognisers and fetches them, once, before the recording starts.
+    Each recording worker starts its own: these are stopped, as they would hold gigabytes idle meanwhile."""
     hello = engine(1, text="Hello.")[0]
     for listener in [_listener, *_censors]:
         misheard(hello, "hello", listener)
+    for worker in [_voice, _listener, *_censors]:
+        worker.stop()
 
 
 def written(text):
@@ -142,7 +152,7 @@ def say(voice_name, text, longest=None):
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
         # takes. A line over its limit may only have come out drawled: the other takes come before hurrying.
-        best = first = rude = None
+        first, rude, misheard_takes = None, False, []
         for take in WORD_TAKES if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
             length = audio.seconds(samples)
@@ -153,20 +163,25 @@ def say(voice_name, text, longest=None):
             if length < CLIPPED * first:
                 continue
             errors = misheard(samples, heard) if heard else 0
-            if errors is not None and best is not None and errors >= best[0]:
-                continue
-            # For a child, a take that any recogniser hears as a rude word is worse than any other.
-            if errors is None or heard and any(misheard(samples, heard, censor) is None for censor in _censors):
-                rude = True
-                continue
-            if not errors:
+            if errors:
+                misheard_takes.append((errors, take, samples))
+            elif errors == 0 and clean(samples, heard):
                 return samples
-            best = errors, samples
-        if best:
-            return best[1]
+            else:
+                rude = True
+        # The censors are slow: they hear only the take that would be kept, and the next if they refuse it.
+        for _, _, samples in sorted(misheard_takes, key=lambda entry: entry[:2]):
+            if clean(samples, heard):
+                return samples
+            rude = True
     if rude:
         raise Fault("every take that fits is heard as a rude word; respell it")
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
+
+
+def clean(samples, heard):
+    """For a child, a take that any recogniser hears as a rude word is worse than any other."""
+    return not heard or all(misheard(samples, heard, censor) is not None for censor in _censors)
 
 
 def misheard(samples, said, listener=None):
