@@ -107,14 +107,15 @@ class TakesTest(unittest.TestCase):
 
             def misheard(samples, words, listener=None):
                 take = int(samples[-1])
-                if listener in censors:
+                if listener in censors.values():
                     censored.append(take)
                     # Only the last censor hears these as rude: any one of them is enough to refuse a take.
-                    return None if take in rude and listener is censors[-1] else 0
+                    return None if take in rude and listener is last else 0
                 listened.append(words)
                 return errors[(take - 1) % len(errors)]
 
-            censors = [object(), object()]
+            censors = {model: object() for model in speech.CENSOR_MODELS}
+            last = censors[speech.CENSOR_MODELS[-1]]
             original = speech.say_at_pace, speech.misheard, speech._censors
             speech.say_at_pace, speech.misheard, speech._censors = at_pace, misheard, censors
             try:
@@ -147,6 +148,10 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[3, 1, 2], show_censored=True)[3], [2, 2])
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[3, 1, 2], rude={2}, show_censored=True)[::3],
                          (0.6, [2, 2, 5, 5]))
+        # A line of words is chosen by whisper-small, which is then no censor of it; a word alone by whisper-base.
+        self.assertEqual((speech.chooser("Big."), speech.chooser("Tap the big one."), speech.chooser("Find the /b/.")),
+                         (speech.WORD_LISTENER, speech.LINE_LISTENER, speech.WORD_LISTENER))
+        self.assertEqual(say("Tap the bug.", [0.5], errors=[0], show_censored=True)[3], [1])
 
 
 class LimiterTest(unittest.TestCase):
