@@ -45,7 +45,8 @@ class TextTest(unittest.TestCase):
 
     def test_rude_words_are_found_whole_and_however_written(self):
         for heard, found in [("Fuck!", ["fuck"]), ("Cock.", ["cock"]), ("Shit, chip", ["shit"]), ("Chip.", []),
-                             ("Cockerel", []), ("Hello, shell.", []), ("DAMN it", ["damn"])]:
+                             ("Cockerel", []), ("Hello, shell.", []), ("DAMN it", ["damn"]), ("C O C K", ["cock"]),
+                             ("C-O-C-K.", ["cock"]), ("a cog, a b c", []), ("I a cog", [])]:
             self.assertEqual(text.rude(heard), found, heard)
 
     def test_a_mishearing_counts_words_and_of_a_word_alone_how_near_it_came(self):

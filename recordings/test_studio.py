@@ -101,27 +101,33 @@ class SpeechEdgesTest(unittest.TestCase):
 
 class TakesTest(unittest.TestCase):
     def test_the_first_take_heard_right_is_kept_or_else_the_one_heard_with_fewest_errors(self):
-        def say(text, lengths, errors, longest=None, rude=()):
+        def say(text, lengths, errors, longest=None, rude=(), show_censored=False):
             """Each take lasts the given seconds and is heard with the given number of errors (None: as a rude word),
             in turn; the censor hears the takes numbered in `rude` as rude words."""
-            said, listened = [], []
+            said, listened, censored = [], [], []
 
             def at_pace(voice, line, pace, take):
                 said.append(take)
-                return audio.silence(lengths[(take - 1) % len(lengths)])
+                return audio.silence(lengths[(take - 1) % len(lengths)]) + array("f", [take])  # marked with its take
 
             def misheard(samples, words, listener=None):
-                if listener is speech._censor:
-                    return None if said[-1] in rude else 0
+                take = int(samples[-1])
+                if listener in censors.values():
+                    censored.append(take)
+                    # Only the last censor hears these as rude: any one of them is enough to refuse a take.
+                    return None if take in rude and listener is last else 0
                 listened.append(words)
-                return errors[(said[-1] - 1) % len(errors)]
+                return errors[(take - 1) % len(errors)]
 
-            original = speech.say_at_pace, speech.misheard
-            speech.say_at_pace, speech.misheard = at_pace, misheard
+            censors = {model: object() for model in speech.CENSOR_MODELS}
+            last = censors[speech.CENSOR_MODELS[-1]]
+            original = speech.say_at_pace, speech.misheard, speech._censors
+            speech.say_at_pace, speech.misheard, speech._censors = at_pace, misheard, censors
             try:
-                return round(audio.seconds(speech.say("narrator", text, longest)), 2), said, listened
+                kept = round(audio.seconds(speech.say("narrator", text, longest)), 2)
+                return (kept, said, listened, censored) if show_censored else (kept, said, listened)
             finally:
-                speech.say_at_pace, speech.misheard = original
+                speech.say_at_pace, speech.misheard, speech._censors = original
 
         self.assertEqual(say("Big.", [0.5, 0.6, 0.7], errors=[1, 0]), (0.6, [1, 2], ["Big.", "Big."]))
         self.assertEqual(say("{Wow=Woww}!", [0.5], errors=[0]), (0.5, [1], ["Wow!"]))
@@ -136,12 +142,21 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("Tap the big one.", [0.9, 0.6, 0.7], errors=[2, 1, 1]),
                          (0.6, list(range(1, lines + 1)), ["Tap the big one."] * lines))
         self.assertEqual(say("Find the /b/.", [0.9], errors=[3]), (0.9, [1], []))  # no recogniser knows the sound
-        # A take heard as a rude word, by the chooser or by the censor, is never kept, however well heard.
+        # A take heard as a rude word, by the chooser or by any censor, is never kept, however well heard.
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], rude={1, 2})[:2], (0.7, [1, 2, 3]))
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[None, 1, 0])[:2], (0.7, [1, 2, 3]))
         self.assertEqual(say("bug", [0.5, 0.6], errors=[2, 1], rude=set(range(2, every + 1, 2)))[0], 0.5)
         with self.assertRaisesRegex(Fault, "rude"):
             say("bug", [0.5], errors=[0], rude=set(range(1, every + 1)))
+        # The censors, both, hear only the take to be kept, and when one refuses it the next best, the next take
+        # heard with as few errors.
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[3, 1, 2], show_censored=True)[3], [2, 2])
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[3, 1, 2], rude={2}, show_censored=True)[::3],
+                         (0.6, [2, 2, 5, 5]))
+        # A line of words is chosen by whisper-small, which is then no censor of it; a word alone by whisper-base.
+        self.assertEqual((speech.chooser("Big."), speech.chooser("Tap the big one."), speech.chooser("Find the /b/.")),
+                         (speech.WORD_LISTENER, speech.LINE_LISTENER, speech.WORD_LISTENER))
+        self.assertEqual(say("Tap the bug.", [0.5], errors=[0], show_censored=True)[3], [1])
 
 
 class LimiterTest(unittest.TestCase):

@@ -37,7 +37,8 @@ def main(arguments=None):
 
 def parser():
     parser = argparse.ArgumentParser(description="Score how well a speech recogniser follows the recordings.")
-    parser.add_argument("--model", default="openai/whisper-small", help="the recogniser, by its name on the hub")
+    parser.add_argument("--model", default="openai/whisper-large-v3-turbo",
+                        help="the recogniser, by its name on the hub; by default the judge, which chooses no take")
     parser.add_argument("--only", action="append", choices=GROUPS, help="measure this group alone (repeatable)")
     parser.add_argument("--out", help="write every result here as JSON")
     parser.add_argument("--batch", type=int, default=16, help="clips that the recogniser hears at once")

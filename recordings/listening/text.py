@@ -25,8 +25,11 @@ whore""".split())
 
 
 def rude(heard):
-    """The rude words in a transcript, in order; none for a clean one."""
-    return [word for word in words(heard) if word in RUDE]
+    """The rude words in a transcript, in order, with any spelled out letter by letter ("C O C K"); none for a clean
+    one."""
+    said = words(heard)
+    spelled = ["".join(run.split()) for run in re.findall(r"\b[a-z](?: [a-z]\b)+", " ".join(said))]
+    return [word for word in said if word in RUDE] + [word for word in spelled if word in RUDE]
 
 
 def spelled(number):

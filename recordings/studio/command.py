@@ -31,13 +31,15 @@ def main():
 
 
 def workers():
-    """One a processor, as long as memory lasts: a worker may hold a voice and a recogniser, near two gigabytes."""
+    """One a processor that this program may run on, as long as memory lasts: a worker may hold a voice and its
+    recognisers, the chooser and the censors, near seven gigabytes."""
+    processors = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1
     try:
         free = next(int(line.split()[1]) * 1024 for line in Path("/proc/meminfo").read_text().splitlines()
                     if line.startswith("MemAvailable:"))
     except (OSError, StopIteration, ValueError):
-        return os.cpu_count()
-    return max(1, min(os.cpu_count() or 1, free // (2 << 30)))
+        return processors
+    return max(1, min(processors, free // (7 << 30)))
 
 
 def bring_up_to_date(sounds, everything):

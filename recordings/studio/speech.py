@@ -52,10 +52,23 @@ CARRIERS = ("Now,", "Now;", "And,", "")  # said before a word that is spoken alo
 WORD_NOISES = ((NOISE, 1), (0.5, 2), (0.667, 3))  # each noise with the seed that draws it
 WORD_MANNERS = [(carrier, noise, seed) for noise, seed in WORD_NOISES for carrier in CARRIERS]
 WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
-LISTENER = "openai/whisper-base"  # hears each take of a line of words, so that the clearest is kept
-CENSOR = "openai/whisper-small"  # hears again a take about to be kept: one heard as a rude word is not
-ENGINE = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, LISTENER, CLIPPED, 10)
+# Who hears each take, so that the clearest is kept: whisper-small hears a line of words most as the judge does, but of
+# a word alone it keeps takes that other ears mishear more often than whisper-base's choice.
+LINE_LISTENER, WORD_LISTENER = "openai/whisper-small", "openai/whisper-base"
+# A take about to be kept is heard again by each of these that did not choose it: one that any recogniser hears as a
+# rude word is not kept. Each hears the same words differently, and a child must hear none of them.
+CENSOR_MODELS = ("openai/whisper-small", "openai/whisper-medium")
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
+
+
+def chooser(text):
+    """The recogniser that chooses the take of a word alone, or of a pure sound (which is never heard), or of a line."""
+    return WORD_LISTENER if ONE_WORD.fullmatch(written(text).strip()) or UNIT.search(text) else LINE_LISTENER
+
+
+def engine_recipe(text):
+    """How the text is spoken and its take chosen, as every stamp of it holds."""
+    return ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
 
 
 class Worker:
@@ -77,13 +90,24 @@ class Worker:
             raise Fault(f"the {self.name}: {answer['fault']}")
         return answer
 
+    def stop(self):
+        """Ends the program, which frees its memory; the next request starts it again."""
+        if self.process is not None and self.process.poll() is None:
+            self.process.stdin.close()
+            self.process.wait()
+        self.process = None
+
 
 _voice = Worker("voice", lambda: [tools.voice_python(), Path(__file__).with_name("voice.py")])
 # The recogniser's worker belongs with the measuring tool, whose environment it shares.
-_listener = Worker("recogniser", lambda: [tools.listener_python(),
-                                         Path(__file__).parents[1] / "listening" / "worker.py", LISTENER])
-_censor = Worker("censor", lambda: [tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py",
-                                    CENSOR])
+
+
+def _recogniser(name, model):
+    return Worker(name, lambda: [tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py", model])
+
+
+_listeners = {model: _recogniser(f"recogniser {model}", model) for model in (LINE_LISTENER, WORD_LISTENER)}
+_censors = {model: _recogniser(f"censor {model}", model) for model in CENSOR_MODELS}
 
 
 def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False, noise=NOISE):
@@ -107,10 +131,13 @@ def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, la
 
 
 def fetch_voice():
-    """Makes the environments of the voice and of the recogniser and fetches both, once, before the recording starts."""
+    """Makes the environments of the voice and of the recognisers and fetches them, once, before the recording starts.
+    Each recording worker starts its own: these are stopped, as they would hold gigabytes idle meanwhile."""
     hello = engine(1, text="Hello.")[0]
-    misheard(hello, "hello")
-    misheard(hello, "hello", _censor)
+    for listener in [*_listeners.values(), *_censors.values()]:
+        misheard(hello, "hello", listener)
+    for worker in [_voice, *_listeners.values(), *_censors.values()]:
+        worker.stop()
 
 
 def written(text):
@@ -139,13 +166,14 @@ def say(voice_name, text, longest=None):
     if voice_name not in VOICES:
         raise Fault(f"'{voice_name}' is none of {', '.join(VOICES)}")
     word = ONE_WORD.fullmatch(written(text).strip())
+    listener = chooser(text)
     # A line of words is heard by the recogniser; one that holds a pure sound is not, as no recogniser knows them.
     heard = None if UNIT.search(text) else written(text)
     for pace in PACES:
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
         # takes. A line over its limit may only have come out drawled: the other takes come before hurrying.
-        best = first = rude = None
+        first, rude, misheard_takes = None, False, []
         for take in WORD_TAKES if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
             length = audio.seconds(samples)
@@ -155,29 +183,36 @@ def say(voice_name, text, longest=None):
             first = first or length
             if length < CLIPPED * first:
                 continue
-            errors = misheard(samples, heard) if heard else 0
-            if errors is not None and best is not None and errors >= best[0]:
-                continue
-            # For a child, a take that either recogniser hears as a rude word is worse than any other.
-            if errors is None or heard and misheard(samples, heard, _censor) is None:
-                rude = True
-                continue
-            if not errors:
+            errors = misheard(samples, heard, _listeners[listener]) if heard else 0
+            if errors:
+                misheard_takes.append((errors, take, samples))
+            elif errors == 0 and clean(samples, heard, listener):
                 return samples
-            best = errors, samples
-        if best:
-            return best[1]
+            else:
+                rude = True
+        # The censors are slow: they hear only the take that would be kept, and the next if they refuse it.
+        for _, _, samples in sorted(misheard_takes, key=lambda entry: entry[:2]):
+            if clean(samples, heard, listener):
+                return samples
+            rude = True
     if rude:
         raise Fault("every take that fits is heard as a rude word; respell it")
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
 
 
-def misheard(samples, said, listener=None):
+def clean(samples, heard, listener):
+    """For a child, a take that any recogniser hears as a rude word is worse than any other. The chooser has heard it
+    already."""
+    censors = [censor for model, censor in _censors.items() if model != listener]
+    return not heard or all(misheard(samples, heard, censor) is not None for censor in censors)
+
+
+def misheard(samples, said, listener):
     """How badly the recogniser mishears what was said, as listening.text.mishearing counts it: 0 if heard right, and
     None if heard as a rude word."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
-        answer = (listener or _listener).ask({"wav": wav.name, "said": said})
+        answer = listener.ask({"wav": wav.name, "said": said})
     return None if answer["rude"] else answer["errors"]
 
 
