@@ -7,7 +7,7 @@ import unittest
 from array import array
 from pathlib import Path
 
-from studio import Fault, audio, check, command, mp3, sources, speech
+from studio import Fault, audio, check, command, mp3, sources, speech, voice
 
 FRAME_HEADER = b"\xff\xfb\x90\xc0"  # 128 kbit/s at 44.1 kHz
 FRAME_SIZE, FRAMES_A_SECOND = 417, 39
@@ -157,6 +157,30 @@ class TakesTest(unittest.TestCase):
         self.assertEqual((speech.chooser("Big."), speech.chooser("Tap the big one."), speech.chooser("Find the /b/.")),
                          (speech.WORD_LISTENER, speech.LINE_LISTENER, speech.WORD_LISTENER))
         self.assertEqual(say("Tap the bug.", [0.5], errors=[0], show_censored=True)[3], [1])
+
+    def test_a_word_given_in_phonemes_is_said_in_them_and_heard_as_written(self):
+        sent = []
+
+        def engine(length, text=None, take=1, noise=None, last_word=False):
+            sent.append(text)
+            return array("f", [0.0] * 8), [], 0
+
+        original, speech.engine = speech.engine, engine
+        try:
+            for take in (1, 4):
+                speech.spoken_piece(speech.script("{bug=[bˈʌːɡ]}.")[0][0], 1, take)
+        finally:
+            speech.engine = original
+        self.assertEqual(sent, ["Now, [bˈʌːɡ.]", "[bˈʌːɡ.]"])
+        self.assertEqual((speech.written("{bug=[bˈʌːɡ]}."), speech.chooser("{bug=[bˈʌːɡ]}.")),
+                         ("bug.", speech.WORD_LISTENER))
+
+        def phonemize(text):  # as the voice's phonemiser: each sentence a list of symbols, a pause after a comma
+            return [list(text.lower().replace("now,", "nˈaʊ,").replace("bug", "bˈʌɡ"))] if text else []
+
+        self.assertEqual("".join(voice.phonemes_of("Now, [bˈʌːɡ.]", phonemize)), "nˈaʊ, bˈʌːɡ.")
+        self.assertEqual("".join(voice.phonemes_of("[bˈʌːɡ] bug.", phonemize)), "bˈʌːɡ bˈʌɡ.")
+        self.assertEqual(voice.phonemes_of("Now, bug.", phonemize), phonemize("Now, bug.")[0])
 
 
 class LimiterTest(unittest.TestCase):

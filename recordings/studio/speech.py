@@ -59,6 +59,8 @@ LINE_LISTENER, WORD_LISTENER = "openai/whisper-small", "openai/whisper-base"
 # rude word is not kept. Each hears the same words differently, and a child must hear none of them.
 CENSOR_MODELS = ("openai/whisper-small", "openai/whisper-medium")
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
+# A word said in the voice's own phonemes, as in {bug=[bˈʌːɡ]}: the voice then says it as its spelling would not let it.
+PHONEME_WORD = re.compile(r"\[([^][]+)\]([.!?]?)")
 
 
 def chooser(text):
@@ -253,11 +255,12 @@ def tail(text):
 def spoken_piece(piece, length, take):
     """Said alone, a single word often comes out drawled, garbled or clipped; it is said after a word and a pause, as in
     "Now, big.", and cut at the pause, or, in some takes, alone (see WORD_MANNERS)."""
-    word = ONE_WORD.fullmatch(piece)
+    word = ONE_WORD.fullmatch(piece) or PHONEME_WORD.fullmatch(piece)
     if not word:
         return engine(length, text=piece, take=take, noise=LINE_NOISES.get(take, NOISE))[0]
     carrier, noise, seed = WORD_MANNERS[(take - 1) % len(WORD_MANNERS)]
     said = f"{word[1]}{word[2] or '.'}"
+    said = f"[{said}]" if word.re is PHONEME_WORD else said
     if not carrier:
         return engine(length, text=said, take=seed, noise=noise)[0]
     samples, _, pause = engine(length, text=f"{carrier} {said}", take=seed, last_word=True, noise=noise)

@@ -1,6 +1,7 @@
 """The neural voice, run in its own Python environment (see tools.voice_python), one request a line.
 
-A request is JSON: {"text": "..."} or {"phonemes": "..."} (IPA, one symbol a character), with "length" (above 1 is
+A request is JSON: {"text": "..."} or {"phonemes": "..."} (IPA, one symbol a character; in a text, a part in
+square brackets is phonemes too, as in "Now, [bˈʌːɡ.]"), with "length" (above 1 is
 slower), "noise" (how freely the voice varies; the model's own by default), "take" (another seed of the
 noise, for a second try at a line that came out badly) and "out", the WAV file to write. The answer is JSON: for each phoneme symbol, where the model placed it, as
 [symbol, start, end] in seconds. Those places are the model's own durations, and can lie a tenth of a second or more
@@ -17,6 +18,7 @@ request always gives the same samples.
 """
 
 import json
+import re
 import sys
 import wave
 
@@ -66,13 +68,23 @@ def reshape(request):
     return {}
 
 
+def phonemes_of(text, phonemize):
+    """The symbols to say: the text's own, from the phonemiser, with each part in square brackets as it stands."""
+    phonemes = []
+    for index, part in enumerate(re.split(r"\[([^][]+)\]", text)):
+        said = list(part) if index % 2 else [symbol for sentence in phonemize(part) for symbol in sentence]
+        phonemes += [" "] if phonemes and said and " " not in (phonemes[-1], said[0]) else []
+        phonemes += said
+    return phonemes
+
+
 def speak(request, model, config):
     import numpy
     from piper import SynthesisConfig
 
     voice = fresh_voice(model, config)
     if "text" in request:
-        phonemes = [symbol for sentence in voice.phonemize(request["text"]) for symbol in sentence]
+        phonemes = phonemes_of(request["text"], voice.phonemize)
     else:
         phonemes = list(request["phonemes"])
     unknown = sorted({symbol for symbol in phonemes if symbol not in config.phoneme_id_map})
