@@ -2,6 +2,7 @@
 `python3 -B recordings/test_studio.py`."""
 
 import math
+import re
 import tempfile
 import unittest
 from array import array
@@ -175,12 +176,15 @@ class TakesTest(unittest.TestCase):
         self.assertEqual((speech.written("{bug=[bˈʌːɡ]}."), speech.chooser("{bug=[bˈʌːɡ]}.")),
                          ("bug.", speech.WORD_LISTENER))
 
-        def phonemize(text):  # as the voice's phonemiser: each sentence a list of symbols, a pause after a comma
+        def phonemize(text):  # as the voice's phonemiser: a list of symbols a sentence, no mark without a word before
+            text = re.sub(r"^[^\w]+", "", text.strip())
             return [list(text.lower().replace("now,", "nˈaʊ,").replace("bug", "bˈʌɡ"))] if text else []
 
         self.assertEqual("".join(voice.phonemes_of("Now, [bˈʌːɡ.]", phonemize)), "nˈaʊ, bˈʌːɡ.")
         self.assertEqual("".join(voice.phonemes_of("[bˈʌːɡ] bug.", phonemize)), "bˈʌːɡ bˈʌɡ.")
         self.assertEqual(voice.phonemes_of("Now, bug.", phonemize), phonemize("Now, bug.")[0])
+        self.assertEqual("".join(voice.phonemes_of("The [bˈʌːɡz], now, bug.", phonemize)), "the bˈʌːɡz, nˈaʊ, bˈʌɡ.")
+        self.assertEqual("".join(voice.phonemes_of("Watch the [dˈɐks].", phonemize)), "watch the dˈɐks.")
 
 
 class LimiterTest(unittest.TestCase):

@@ -69,10 +69,17 @@ def reshape(request):
 
 
 def phonemes_of(text, phonemize):
-    """The symbols to say: the text's own, from the phonemiser, with each part in square brackets as it stands."""
+    """The symbols to say: the text's own, from the phonemiser, with each part in square brackets as it stands. The
+    marks that follow a part in brackets are kept as they stand too, as the phonemiser drops a mark with no word
+    before it, and with it the pause."""
     phonemes = []
     for index, part in enumerate(re.split(r"\[([^][]+)\]", text)):
-        said = list(part) if index % 2 else [symbol for sentence in phonemize(part) for symbol in sentence]
+        if index % 2:
+            said = list(part)
+        else:
+            marks, part = re.fullmatch(r"\s*([^\w\s]*)(.*)", part, re.DOTALL).groups()
+            phonemes += list(marks) if phonemes else []
+            said = [symbol for sentence in phonemize(part) for symbol in sentence]
         phonemes += [" "] if phonemes and said and " " not in (phonemes[-1], said[0]) else []
         phonemes += said
     return phonemes
