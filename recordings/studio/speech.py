@@ -75,7 +75,7 @@ def engine_recipe(text, speaker=None):
     how, so that only those words are due again when it changes."""
     recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
     sentences = script(text)
-    if speaker in VOICED_CLOSURES and len(sentences) == 1 and len(sentences[0]) == 1 and closes_voiced(sentences[0][0]):
+    if speaker in VOICED_CLOSURES and len(sentences) == 1 and len(sentences[0]) == 1 and closes_voiced(*sentences[0]):
         recipe += (("voiced closure", closure.BAR_LEVEL, closure.LOWPASS, closure.BEFORE_BURST),)
     return recipe
 
