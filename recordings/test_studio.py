@@ -222,10 +222,10 @@ class VoicedClosureTest(unittest.TestCase):
                               ("cog!.", False), ("big bag.", False)):
             with self.subTest(piece):
                 self.assertEqual(speech.closes_voiced(piece), voiced)
-        monster, robot = speech.VOICES["monster"], speech.VOICES["robot"]
-        self.assertEqual(speech.engine_recipe("cat.", monster), speech.engine_recipe("cat."))
-        self.assertEqual(speech.engine_recipe("bag.", robot), speech.engine_recipe("bag."))
-        self.assertNotEqual(speech.engine_recipe("{dog=[dˈɒːɡ]}.", monster), speech.engine_recipe("{dog=[dˈɒːɡ]}."))
+        narrator, monster = speech.VOICES["narrator"], speech.VOICES["monster"]
+        self.assertEqual(speech.engine_recipe("cat.", narrator), speech.engine_recipe("cat."))
+        self.assertEqual(speech.engine_recipe("bag.", monster), speech.engine_recipe("bag."))
+        self.assertNotEqual(speech.engine_recipe("{dog=[dˈɒːɡ]}.", narrator), speech.engine_recipe("{dog=[dˈɒːɡ]}."))
 
 
 class LimiterTest(unittest.TestCase):

@@ -35,8 +35,9 @@ VOICES = {
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=1.3),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
-# The voices whose words keep their voice into a final voiced stop's closure (see closure.py).
-VOICED_CLOSURES = [VOICES["monster"], VOICES["narrator"]]
+# The voices whose words keep their voice into a final voiced stop's closure (see closure.py). Not the monster's: raised
+# in pitch, its bug so voiced was heard as a rude word.
+VOICED_CLOSURES = [VOICES["narrator"]]
 
 RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
