@@ -215,6 +215,30 @@ class PlayedTakeTest(StudioTest):
         self.assertLessEqual(audio.peak(played), 10 ** (mixdown.CEILING["speech"] / 20))
 
 
+class CarrierTest(unittest.TestCase):
+    def test_a_word_is_cut_from_its_carrier_at_a_pause_or_said_alone_where_the_voice_ran_on(self):
+        def tone(length, level=0.5):
+            return array("f", (level * math.sin(n / 7) for n in range(audio.count(length))))
+
+        for paused, gap, kept in ((True, audio.silence(0.1), 0.35), (False, tone(0.1, 0.1), 0.2)):
+            sent = []
+
+            def engine(length, text=None, take=1, noise=None, last_word=False):
+                sent.append(text)
+                if not last_word:
+                    return tone(0.2), [], None
+                return tone(0.3) + gap + tone(0.3), [], 0.35  # "Now," then the word, with or without a pause
+
+            original, speech.engine = speech.engine, engine
+            try:
+                said = speech.spoken_piece("yes.", 1, take=1)
+            finally:
+                speech.engine = original
+            with self.subTest(paused=paused):
+                self.assertAlmostEqual(audio.seconds(said), kept, delta=0.001)
+                self.assertEqual(sent, ["Now, yes."] if paused else ["Now, yes.", "yes."])
+
+
 class LimiterTest(unittest.TestCase):
     def test_a_loud_burst_is_held_to_the_ceiling_smoothly_and_the_rest_is_untouched(self):
         def wave(level, length):

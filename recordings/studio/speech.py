@@ -271,7 +271,20 @@ def spoken_piece(piece, length, take):
     if not carrier:
         return engine(length, text=said, take=seed, noise=noise)[0]
     samples, _, pause = engine(length, text=f"{carrier} {said}", take=seed, last_word=True, noise=noise)
+    if not paused(samples, pause):
+        return engine(length, text=said, take=seed, noise=noise)[0]
     return samples[audio.count(pause) :]
+
+
+PAUSE = 30  # decibels under the loudest moment that the voice must fall to, for a pause
+
+
+def paused(samples, at, frame=0.01):
+    """Whether the voice pauses at that time. Before a word that starts with a glide ("Now, wonderful", "And, yes")
+    the voice may run on with no pause at all, and a cut there leaves the carrier's last sound before the word."""
+    power = audio.frame_powers(samples, frame)
+    here = power[min(audio.count(at) // audio.count(frame), len(power) - 1)]
+    return here <= max(power, default=0) * 10 ** (-PAUSE / 10)
 
 
 VOICE_BAR = 0.04  # seconds of murmur before a voiced stop's release
