@@ -1,5 +1,5 @@
-"""Tests of the bookkeeping behind `record --check`, and of what needs no audio tools. Run with
-`python3 -B recordings/test_studio.py`."""
+"""Tests of the bookkeeping behind `record --check`, and of what needs no voice or recogniser (some need SoX and LAME).
+Run with `python3 -B recordings/test_studio.py`."""
 
 import math
 import re
@@ -8,7 +8,7 @@ import unittest
 from array import array
 from pathlib import Path
 
-from studio import Fault, audio, check, closure, command, mp3, sources, speech, voice
+from studio import Fault, audio, check, closure, command, mixdown, mp3, sources, speech, voice
 
 FRAME_HEADER = b"\xff\xfb\x90\xc0"  # 128 kbit/s at 44.1 kHz
 FRAME_SIZE, FRAMES_A_SECOND = 417, 39
@@ -226,6 +226,58 @@ class VoicedClosureTest(unittest.TestCase):
         self.assertEqual(speech.engine_recipe("cat.", narrator), speech.engine_recipe("cat."))
         self.assertEqual(speech.engine_recipe("bag.", monster), speech.engine_recipe("bag."))
         self.assertNotEqual(speech.engine_recipe("{dog=[dˈɒːɡ]}.", narrator), speech.engine_recipe("{dog=[dˈɒːɡ]}."))
+
+
+class PlayedTakeTest(StudioTest):
+    def test_a_take_heard_as_a_rude_word_only_once_levelled_and_encoded_is_not_kept(self):
+        # A quiet take that the censors hear as rude only as it will be played: loud, and as short as the first take.
+        def at_pace(voice, line, pace, take):
+            length = 0.3 if take == 1 else 0.6
+            return array("f", (0.01 * math.sin(n / 20) for n in range(audio.count(length))))
+
+        heard_by_censors = []
+
+        def misheard(samples, words, listener):
+            if listener not in censors.values():
+                return 0
+            heard_by_censors.append(samples)
+            return None if audio.peak(samples) > 0.05 and audio.seconds(samples) < 0.45 else 0
+
+        censors = {model: object() for model in speech.CENSOR_MODELS}
+        original = speech.say_at_pace, speech.misheard, speech._censors
+        speech.say_at_pace, speech.misheard, speech._censors = at_pace, misheard, censors
+        try:
+            kept = mixdown.render(self.read("A = narrator: Big.")[0])
+        finally:
+            speech.say_at_pace, speech.misheard, speech._censors = original
+        self.assertAlmostEqual(audio.seconds(kept), 0.6, delta=0.02)
+        played = max(heard_by_censors, key=audio.peak)
+        self.assertAlmostEqual(audio.loudness(played), mixdown.LOUDNESS["speech"], delta=0.5)
+        self.assertLessEqual(audio.peak(played), 10 ** (mixdown.CEILING["speech"] / 20))
+
+
+class CarrierTest(unittest.TestCase):
+    def test_a_word_is_cut_from_its_carrier_at_a_pause_or_said_alone_where_the_voice_ran_on(self):
+        def tone(length, level=0.5):
+            return array("f", (level * math.sin(n / 7) for n in range(audio.count(length))))
+
+        for paused, gap, kept in ((True, audio.silence(0.1), 0.35), (False, tone(0.1, 0.1), 0.2)):
+            sent = []
+
+            def engine(length, text=None, take=1, noise=None, last_word=False):
+                sent.append(text)
+                if not last_word:
+                    return tone(0.2), [], None
+                return tone(0.3) + gap + tone(0.3), [], 0.35  # "Now," then the word, with or without a pause
+
+            original, speech.engine = speech.engine, engine
+            try:
+                said = speech.spoken_piece("yes.", 1, take=1)
+            finally:
+                speech.engine = original
+            with self.subTest(paused=paused):
+                self.assertAlmostEqual(audio.seconds(said), kept, delta=0.001)
+                self.assertEqual(sent, ["Now, yes."] if paused else ["Now, yes.", "yes."])
 
 
 class LimiterTest(unittest.TestCase):

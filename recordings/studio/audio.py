@@ -138,11 +138,16 @@ def audible_span(samples, decibels):
     return start, len(samples) - tail
 
 
+def frame_powers(samples, frame):
+    """The energy of each frame of so many seconds, in turn."""
+    size = count(frame)
+    return [sum(sample * sample for sample in samples[start : start + size]) for start in range(0, len(samples), size)]
+
+
 def spoken_span(samples, decibels=40, frame=0.01):
     """Where speech starts and ends: the first and last frames whose power comes within so many decibels of the
     loudest frame's. Unlike a peak, a faint breath or hiss before a word does not count as its start."""
-    size = count(frame)
-    powers = [sum(sample * sample for sample in samples[start : start + size]) for start in range(0, len(samples), size)]
+    size, powers = count(frame), frame_powers(samples, frame)
     floor = max(powers, default=0) * 10 ** (-decibels / 10)
     heard = [index for index, power in enumerate(powers) if power >= floor and power > 0]
     if not heard:
@@ -153,8 +158,7 @@ def spoken_span(samples, decibels=40, frame=0.01):
 def without_long_pauses(samples, longest=0.25, decibels=40, frame=0.01):
     """Speech whose silences within are cut down to `longest` seconds: the voice now and then holds a stop's closure,
     or a breath, far too long."""
-    size, keep = count(frame), round(longest / frame)
-    powers = [sum(sample * sample for sample in samples[start : start + size]) for start in range(0, len(samples), size)]
+    size, keep, powers = count(frame), round(longest / frame), frame_powers(samples, frame)
     floor = max(powers, default=0) * 10 ** (-decibels / 10)
     result, quiet = array("f"), 0
     for index, power in enumerate(powers):

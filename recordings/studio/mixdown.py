@@ -42,8 +42,12 @@ def original_of(sound):
 
 
 def render(sound):
+    return finished(whole_tune(sound) if sound.kind == "tune" else mix(sound), sound)
+
+
+def finished(samples, sound):
+    """The sound's mix as it is encoded: looped, levelled to its kind's loudness under its ceiling, with its margins."""
     channels = CHANNELS[sound.kind]
-    samples = whole_tune(sound) if sound.kind == "tune" else mix(sound)
     if sound.loop:
         samples = audio.folded(samples, sound.loop, channels)
     if sound.kind == "speech" and len(sound.layers) == 1 and sound.layers[0].kind == "say":
@@ -55,6 +59,12 @@ def render(sound):
     return audio.silence(sound.margin) + samples + audio.silence(sound.margin)
 
 
+def as_played(take, layer, sound):
+    """A take of a spoken layer as the child will hear it: made into its track, finished as its sound is, encoded and
+    decoded again. A layer among others is finished alone, as their music and effects say no words."""
+    return decoded(encode(finished(shaped(take, layer), sound), sound))
+
+
 def whole_tune(sound):
     samples = band.tune(sound.layers[0].body)
     _, end = audio.audible_span(samples, 60)
@@ -63,7 +73,7 @@ def whole_tune(sound):
 
 def mix(sound):
     room = sound.longest and sound.longest - 2 * sound.margin - ROOM_FOR_ROUNDING
-    samples = audio.mixed([track(layer, room) for layer in sound.layers])
+    samples = audio.mixed([track(layer, room, sound) for layer in sound.layers])
     if sound.loop or (sound.kind == "speech" and len(sound.layers) == 1):
         return samples
     _, end = audio.audible_span(samples, 40)
@@ -71,21 +81,25 @@ def mix(sound):
     return audio.faded(samples[:end], 0, min(0.12, end / audio.RATE / 6))
 
 
-def track(layer, room):
+def track(layer, room, sound):
     try:
-        samples = audio.trimmed(audio.with_peak(source(layer, room), -6), 50)
-        samples = audio.levelled(samples, LAYER_LOUDNESS, LAYER_CEILING)
+        return shaped(source(layer, room, sound), layer)
     except (ValueError, ZeroDivisionError):
         raise Fault(f"write the layer as '{LAYER_FORMS[layer.kind]}'") from None
+
+
+def shaped(samples, layer):
+    samples = audio.trimmed(audio.with_peak(samples, -6), 50)
+    samples = audio.levelled(samples, LAYER_LOUDNESS, LAYER_CEILING)
     for change in layer.changes:
         samples = changed(samples, change)
     return samples
 
 
-def source(layer, room):
+def source(layer, room, sound):
     match layer.kind, layer.arguments:
         case "say", [voice]:
-            return speech.say(voice, layer.body, room)
+            return speech.say(voice, layer.body, room, lambda take: as_played(take, layer, sound))
         case "notes", [instrument, step]:
             return band.notes(instrument, float(step), layer.body)
         case "drums", [step]:
@@ -127,3 +141,12 @@ def encode(samples, sound):
         settings = ["-r", "-s", kilohertz, "--resample", kilohertz, "-m", mode, "-V", QUALITY[sound.kind]]
         tools.run("lame", "--quiet", "--noreplaygain", *settings, "-", file, given=whole_numbers.tobytes())
         return file.read_bytes()
+
+
+def decoded(encoded):
+    """The samples of an MP3, decoded as the game's decoder plays them, without the encoder's delay and padding."""
+    with tempfile.TemporaryDirectory() as folder:
+        file, wav = Path(folder, "in.mp3"), Path(folder, "out.wav")
+        file.write_bytes(encoded)
+        tools.run("lame", "--quiet", "--decode", file, wav)
+        return audio.load(wav)

@@ -179,8 +179,9 @@ def pieces(sentence):
     return found
 
 
-def say(voice_name, text, longest=None):
-    """The line at an easy pace, or hurried just enough to last no longer than `longest` seconds."""
+def say(voice_name, text, longest=None, as_played=None):
+    """The line at an easy pace, or hurried just enough to last no longer than `longest` seconds. `as_played` gives a
+    take as the child will hear it, finished and encoded, for the censors to hear that too."""
     if voice_name not in VOICES:
         raise Fault(f"'{voice_name}' is none of {', '.join(VOICES)}")
     word = ONE_WORD.fullmatch(written(text).strip())
@@ -204,13 +205,13 @@ def say(voice_name, text, longest=None):
             errors = misheard(samples, heard, _listeners[listener]) if heard else 0
             if errors:
                 misheard_takes.append((errors, take, samples))
-            elif errors == 0 and clean(samples, heard, listener):
+            elif errors == 0 and clean(samples, heard, listener, as_played):
                 return samples
             else:
                 rude = True
         # The censors are slow: they hear only the take that would be kept, and the next if they refuse it.
         for _, _, samples in sorted(misheard_takes, key=lambda entry: entry[:2]):
-            if clean(samples, heard, listener):
+            if clean(samples, heard, listener, as_played):
                 return samples
             rude = True
     if rude:
@@ -218,11 +219,17 @@ def say(voice_name, text, longest=None):
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
 
 
-def clean(samples, heard, listener):
-    """For a child, a take that any recogniser hears as a rude word is worse than any other. The chooser has heard it
-    already."""
+def clean(samples, heard, listener, as_played=None):
+    """For a child, a take that any recogniser hears as a rude word is worse than any other. The chooser has heard the
+    take already; the censors hear it too, and then as it will be played: levelling, limiting and encoding change what
+    an ear makes of a short word."""
+    if not heard:
+        return True
     censors = [censor for model, censor in _censors.items() if model != listener]
-    return not heard or all(misheard(samples, heard, censor) is not None for censor in censors)
+    if not all(misheard(samples, heard, censor) is not None for censor in censors):
+        return False
+    played = as_played(samples) if as_played else None
+    return played is None or all(misheard(played, heard, censor) is not None for censor in _censors.values())
 
 
 def misheard(samples, said, listener):
@@ -282,7 +289,20 @@ def spoken_piece(piece, length, take):
     if not carrier:
         return engine(length, text=said, take=seed, noise=noise)[0]
     samples, _, pause = engine(length, text=f"{carrier} {said}", take=seed, last_word=True, noise=noise)
+    if not paused(samples, pause):
+        return engine(length, text=said, take=seed, noise=noise)[0]
     return samples[audio.count(pause) :]
+
+
+PAUSE = 30  # decibels under the loudest moment that the voice must fall to, for a pause
+
+
+def paused(samples, at, frame=0.01):
+    """Whether the voice pauses at that time. Before a word that starts with a glide ("Now, wonderful", "And, yes")
+    the voice may run on with no pause at all, and a cut there leaves the carrier's last sound before the word."""
+    power = audio.frame_powers(samples, frame)
+    here = power[min(audio.count(at) // audio.count(frame), len(power) - 1)]
+    return here <= max(power, default=0) * 10 ** (-PAUSE / 10)
 
 
 VOICE_BAR = 0.04  # seconds of murmur before a voiced stop's release
