@@ -38,6 +38,7 @@ VOICES = {
 # The voices whose words keep their voice into a final voiced stop's closure (see closure.py). Not the monster's: raised
 # in pitch, its bug so voiced was heard as a rude word.
 VOICED_CLOSURES = [VOICES["narrator"]]
+UNVOICED_CLOSURES = {"cog"}  # so voiced, the narrator's cog was heard as a rude word
 
 RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
@@ -86,7 +87,8 @@ def closes_voiced(piece):
     if not isinstance(piece, str) or not piece.endswith("."):
         return False
     word = ONE_WORD.fullmatch(piece) or PHONEME_WORD.fullmatch(piece)
-    return bool(word) and closure.ends_in_voiced_stop(word[1], word.re is PHONEME_WORD)
+    in_phonemes = bool(word) and word.re is PHONEME_WORD
+    return bool(word) and word[1] not in UNVOICED_CLOSURES and closure.ends_in_voiced_stop(word[1], in_phonemes)
 
 
 class Worker:
