@@ -8,7 +8,7 @@ import unittest
 from array import array
 from pathlib import Path
 
-from studio import Fault, audio, check, command, mixdown, mp3, sources, speech, voice
+from studio import Fault, audio, check, closure, command, mixdown, mp3, sources, speech, voice
 
 FRAME_HEADER = b"\xff\xfb\x90\xc0"  # 128 kbit/s at 44.1 kHz
 FRAME_SIZE, FRAMES_A_SECOND = 417, 39
@@ -185,6 +185,47 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(voice.phonemes_of("Now, bug.", phonemize), phonemize("Now, bug.")[0])
         self.assertEqual("".join(voice.phonemes_of("The [bˈʌːɡz], now, bug.", phonemize)), "the bˈʌːɡz, nˈaʊ, bˈʌɡ.")
         self.assertEqual("".join(voice.phonemes_of("Watch the [dˈɐks].", phonemize)), "watch the dˈɐks.")
+
+
+class VoicedClosureTest(unittest.TestCase):
+    @staticmethod
+    def word(closed=0.08, pitch=200):
+        """A vowel at that pitch, a silent closure, and a burst of noise that dies away."""
+        vowel = array("f", (0.5 * math.sin(2 * math.pi * pitch * n / audio.RATE) +
+                            0.2 * math.sin(6 * math.pi * pitch * n / audio.RATE) for n in range(audio.count(0.2))))
+        noise = [math.sin(n * n * 0.7) for n in range(audio.count(0.03))]
+        burst = array("f", (0.3 * sample * math.exp(-n / audio.count(0.01)) for n, sample in enumerate(noise)))
+        return vowel, vowel + audio.silence(closed) + burst
+
+    def test_the_closure_before_a_final_burst_is_voiced_at_the_vowels_pitch_and_nothing_else_changes(self):
+        vowel, word = self.word()
+        voiced = closure.voiced_closure(word)
+        start, end = audio.count(0.2), audio.count(0.28)
+        last_vowel_frame = start - audio.count(closure.FRAME)
+        self.assertEqual(voiced[:last_vowel_frame], word[:last_vowel_frame])
+        quiet = end - audio.count(closure.BEFORE_BURST)
+        self.assertEqual(voiced[quiet:], word[quiet:])
+        bar = voiced[start : start + audio.count(0.05)]
+        power = 10 * math.log10(sum(sample * sample for sample in bar) / len(bar) / 0.145 + 1e-20)  # the vowel's power
+        self.assertTrue(-30 < power < -15, power)
+        crossings = sum(1 for before, after in zip(bar, bar[1:]) if before < 0 <= after)
+        self.assertAlmostEqual(crossings / 0.05, 200, delta=25)  # its fundamental, the vowel's formants gone
+
+    def test_a_word_with_no_silent_closure_is_left_as_it_is(self):
+        vowel, word = self.word(closed=0.01)
+        for samples in (word, vowel, vowel + audio.silence(0.1)):
+            self.assertEqual(closure.voiced_closure(samples), samples)
+
+    def test_only_a_word_files_final_voiced_stop_after_a_vowel_is_voiced_and_only_its_stamp_changes(self):
+        for piece, voiced in (("bag.", True), ("jug.", True), ("card.", True), ("[dˈɒːɡ].", True), ("cat.", False),
+                              ("ring.", False), ("cold.", False), ("[ɡˈɒŋɡ].", False), ("bird", False),
+                              ("cog!.", False), ("big bag.", False)):
+            with self.subTest(piece):
+                self.assertEqual(speech.closes_voiced(piece), voiced)
+        narrator, monster = speech.VOICES["narrator"], speech.VOICES["monster"]
+        self.assertEqual(speech.engine_recipe("cat.", narrator), speech.engine_recipe("cat."))
+        self.assertEqual(speech.engine_recipe("bag.", monster), speech.engine_recipe("bag."))
+        self.assertNotEqual(speech.engine_recipe("{dog=[dˈɒːɡ]}.", narrator), speech.engine_recipe("{dog=[dˈɒːɡ]}."))
 
 
 class PlayedTakeTest(StudioTest):

@@ -31,7 +31,7 @@ class Layer:
             body = self.borrowed.recipe()
         elif self.kind == "say":
             voice = speech.VOICES.get(self.arguments[0]) if self.arguments else None
-            body = [speech.engine_recipe(body), voice, speech.script(body)]
+            body = [speech.engine_recipe(body, voice), voice, speech.script(body)]
         return [self.kind, self.arguments, body, self.changes]
 
 

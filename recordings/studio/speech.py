@@ -9,7 +9,7 @@ from array import array
 from pathlib import Path
 from typing import NamedTuple
 
-from . import Fault, audio, phonemes, tools, voice
+from . import Fault, audio, closure, phonemes, tools, voice
 
 
 class Voice(NamedTuple):
@@ -35,6 +35,10 @@ VOICES = {
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=1.3),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
+# The voices whose words keep their voice into a final voiced stop's closure (see closure.py). Not the monster's: raised
+# in pitch, its bug so voiced was heard as a rude word.
+VOICED_CLOSURES = [VOICES["narrator"]]
+UNVOICED_CLOSURES = {"cog"}  # so voiced, the narrator's cog was heard as a rude word
 
 RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
@@ -68,9 +72,23 @@ def chooser(text):
     return WORD_LISTENER if ONE_WORD.fullmatch(written(text).strip()) or UNIT.search(text) else LINE_LISTENER
 
 
-def engine_recipe(text):
-    """How the text is spoken and its take chosen, as every stamp of it holds."""
-    return ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
+def engine_recipe(text, speaker=None):
+    """How the text is spoken and its take chosen, as every stamp of it holds. A word whose closure is voiced holds
+    how, so that only those words are due again when it changes."""
+    recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
+    sentences = script(text)
+    if speaker in VOICED_CLOSURES and len(sentences) == 1 and len(sentences[0]) == 1 and closes_voiced(*sentences[0]):
+        recipe += (("voiced closure", closure.BAR_LEVEL, closure.LOWPASS, closure.BEFORE_BURST),)
+    return recipe
+
+
+def closes_voiced(piece):
+    """Whether a piece of a line is a word file's word, said alone with a full stop, that ends in a voiced stop."""
+    if not isinstance(piece, str) or not piece.endswith("."):
+        return False
+    word = ONE_WORD.fullmatch(piece) or PHONEME_WORD.fullmatch(piece)
+    in_phonemes = bool(word) and word.re is PHONEME_WORD
+    return bool(word) and word[1] not in UNVOICED_CLOSURES and closure.ends_in_voiced_stop(word[1], in_phonemes)
 
 
 class Worker:
@@ -235,6 +253,8 @@ def say_at_pace(voice, text, pace, take=1):
                 samples = spoken_piece(piece, voice.length * voice.speed * pace, take)
                 start, end = audio.spoken_span(samples)
                 samples = raised(audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015), voice.pitch)
+                if voice in VOICED_CLOSURES and closes_voiced(piece):
+                    samples = closure.voiced_closure(samples)
             else:
                 samples = audio.trimmed(pure_sound(phonemes.Cut(*piece), pace * voice.speed, voice.pitch), 46)
             line += audio.levelled(samples, -20, -3)
