@@ -14,7 +14,9 @@ FRAME_HEADER = b"\xff\xfb\x90\xc0"  # 128 kbit/s at 44.1 kHz
 FRAME_SIZE, FRAMES_A_SECOND = 417, 39
 
 
-class StudioTest(unittest.TestCase):
+class ProjectTest(unittest.TestCase):
+    """A project of its own, with sources read from the text given."""
+
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
@@ -25,6 +27,8 @@ class StudioTest(unittest.TestCase):
         (self.project / "recordings/lines.txt").write_text(text)
         return sources.read(self.project)
 
+
+class StudioTest(ProjectTest):
     def record(self, text, seconds=1, alike=False, stamped=True):
         for number, sound in enumerate(self.read(text)):
             frame = FRAME_HEADER.ljust(FRAME_SIZE, bytes([0 if alike else number]))
@@ -228,9 +232,11 @@ class VoicedClosureTest(unittest.TestCase):
         self.assertNotEqual(speech.engine_recipe("{dog=[dˈɒːɡ]}.", narrator), speech.engine_recipe("{dog=[dˈɒːɡ]}."))
 
 
-class PlayedTakeTest(StudioTest):
-    def test_a_take_heard_as_a_rude_word_only_once_levelled_and_encoded_is_not_kept(self):
-        # A quiet take that the censors hear as rude only as it will be played: loud, and as short as the first take.
+class PlayedTakeTest(ProjectTest):
+    def censored(self, source, rude):
+        """Records the source with stand-in takes (the first 0.3 s, the others 0.6 s) and censors that hear as rude
+        whatever `rude` says: the sound kept and every form the censors heard."""
+
         def at_pace(voice, line, pace, take):
             length = 0.3 if take == 1 else 0.6
             return array("f", (0.01 * math.sin(n / 20) for n in range(audio.count(length))))
@@ -241,19 +247,27 @@ class PlayedTakeTest(StudioTest):
             if listener not in censors.values():
                 return 0
             heard_by_censors.append(samples)
-            return None if audio.peak(samples) > 0.05 and audio.seconds(samples) < 0.45 else 0
+            return None if rude(samples) else 0
 
         censors = {model: object() for model in speech.CENSOR_MODELS}
         original = speech.say_at_pace, speech.misheard, speech._censors
         speech.say_at_pace, speech.misheard, speech._censors = at_pace, misheard, censors
         try:
-            kept = mixdown.render(self.read("A = narrator: Big.")[0])
+            return mixdown.render(self.read(source)[0]), heard_by_censors
         finally:
             speech.say_at_pace, speech.misheard, speech._censors = original
+
+    def test_a_take_heard_as_a_rude_word_only_once_levelled_and_encoded_is_not_kept(self):
+        # A quiet take that the censors hear as rude only as it will be played: loud, and as short as the first take.
+        kept, heard = self.censored("A = narrator: Big.", lambda s: audio.peak(s) > 0.05 and audio.seconds(s) < 0.45)
         self.assertAlmostEqual(audio.seconds(kept), 0.6, delta=0.02)
-        played = max(heard_by_censors, key=audio.peak)
+        played = max(heard, key=audio.peak)
         self.assertAlmostEqual(audio.loudness(played), mixdown.LOUDNESS["speech"], delta=0.5)
         self.assertLessEqual(audio.peak(played), 10 ** (mixdown.CEILING["speech"] / 20))
+
+    def test_a_take_is_heard_with_the_music_it_is_played_with(self):
+        _, heard = self.censored("A = narrator: Big! | tone 1.2 swell: 400 800", lambda samples: False)
+        self.assertGreater(max(audio.seconds(samples) for samples in heard), 1.1)
 
 
 class CarrierTest(unittest.TestCase):

@@ -60,9 +60,10 @@ def finished(samples, sound):
 
 
 def as_played(take, layer, sound):
-    """A take of a spoken layer as the child will hear it: made into its track, finished as its sound is, encoded and
-    decoded again. A layer among others is finished alone, as their music and effects say no words."""
-    return decoded(encode(finished(shaped(take, layer), sound), sound))
+    """A take of a spoken layer as the child will hear it: made into its track, mixed with the sound's music and
+    effects, finished as its sound is, encoded and decoded again. Its other spoken layers are left out: each is heard
+    on its own."""
+    return decoded(encode(finished(mix(sound, (layer, take)), sound), sound))
 
 
 def whole_tune(sound):
@@ -71,9 +72,17 @@ def whole_tune(sound):
     return samples[: end - end % 2]
 
 
-def mix(sound):
+def mix(sound, take=None):
+    """The sound's layers mixed, or, given a spoken layer and a take of it, that take mixed with the layers that say
+    nothing."""
     room = sound.longest and sound.longest - 2 * sound.margin - ROOM_FOR_ROUNDING
-    samples = audio.mixed([track(layer, room, sound) for layer in sound.layers])
+    if take:
+        given, samples = take
+        tracks = [shaped(samples, layer) if layer is given else track(layer, room, sound)
+                  for layer in sound.layers if layer is given or layer.kind != "say"]
+    else:
+        tracks = [track(layer, room, sound) for layer in sound.layers]
+    samples = audio.mixed(tracks)
     if sound.loop or (sound.kind == "speech" and len(sound.layers) == 1):
         return samples
     _, end = audio.audible_span(samples, 40)
