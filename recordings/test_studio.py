@@ -223,7 +223,7 @@ class VoicedClosureTest(unittest.TestCase):
     def test_only_a_word_files_final_voiced_stop_after_a_vowel_is_voiced_and_only_its_stamp_changes(self):
         for piece, voiced in (("bag.", True), ("jug.", True), ("card.", True), ("[dˈɒːɡ].", True), ("cat.", False),
                               ("ring.", False), ("cold.", False), ("[ɡˈɒŋɡ].", False), ("bird", False),
-                              ("cog!.", False), ("big bag.", False)):
+                              ("cog!.", False), ("Cog.", False), ("big bag.", False)):
             with self.subTest(piece):
                 self.assertEqual(speech.closes_voiced(piece), voiced)
         narrator, monster = speech.VOICES["narrator"], speech.VOICES["monster"]

@@ -38,7 +38,9 @@ VOICES = {
 # The voices whose words keep their voice into a final voiced stop's closure (see closure.py). Not the monster's: raised
 # in pitch, its bug so voiced was heard as a rude word.
 VOICED_CLOSURES = [VOICES["narrator"]]
-UNVOICED_CLOSURES = {"cog"}  # so voiced, the narrator's cog was heard as a rude word
+# Words whose closure stays silent: so voiced, the narrator's cog was heard as a rude word; in her mud and tired a
+# breath after the release is taken for it, and the murmur would follow the release like a vowel.
+UNVOICED_CLOSURES = {"cog", "mud", "tired"}
 
 RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
@@ -88,7 +90,7 @@ def closes_voiced(piece):
         return False
     word = ONE_WORD.fullmatch(piece) or PHONEME_WORD.fullmatch(piece)
     in_phonemes = bool(word) and word.re is PHONEME_WORD
-    return bool(word) and word[1] not in UNVOICED_CLOSURES and closure.ends_in_voiced_stop(word[1], in_phonemes)
+    return bool(word) and word[1].lower() not in UNVOICED_CLOSURES and closure.ends_in_voiced_stop(word[1], in_phonemes)
 
 
 class Worker:
