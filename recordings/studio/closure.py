@@ -38,8 +38,7 @@ def ends_in_voiced_stop(word, in_phonemes=False):
 def frame_levels(samples):
     """The power of each frame, in decibels under the loudest."""
     size = audio.count(FRAME)
-    powers = [sum(sample * sample for sample in samples[start : start + size]) / size
-              for start in range(0, len(samples) - size + 1, size)]
+    powers = [power / size for power in audio.frame_powers(samples, FRAME)[: len(samples) // size]]  # whole frames
     loudest = max(powers, default=0)
     if loudest <= 0:
         return []
