@@ -121,11 +121,14 @@ class TakesTest(unittest.TestCase):
                     censored.append(take)
                     # Only the last censor hears these as rude: any one of them is enough to refuse a take.
                     return None if take in rude and listener is last else 0
+                if listener in rankers and listener is not speech._listeners[speech.chooser(words)]:
+                    return 0  # they hear every take of a line right
                 listened.append(words)
                 return errors[(take - 1) % len(errors)]
 
             censors = {model: object() for model in speech.CENSOR_MODELS}
             last = censors[speech.CENSOR_MODELS[-1]]
+            rankers = [speech._listeners[model] for model in speech.LINE_RANKERS]
             original = speech.say_at_pace, speech.misheard, speech._censors
             speech.say_at_pace, speech.misheard, speech._censors = at_pace, misheard, censors
             try:
@@ -162,6 +165,39 @@ class TakesTest(unittest.TestCase):
         self.assertEqual((speech.chooser("Big."), speech.chooser("Tap the big one."), speech.chooser("Find the /b/.")),
                          (speech.WORD_LISTENER, speech.LINE_LISTENER, speech.WORD_LISTENER))
         self.assertEqual(say("Tap the bug.", [0.5], errors=[0], show_censored=True)[3], [1])
+
+    def test_of_the_takes_of_a_line_heard_right_the_one_its_rankers_mishear_least_is_kept(self):
+        def kept(text, chooser_errors, ranker_errors):
+            """The take kept when the chooser and each ranker hear the takes with these errors, in turn."""
+            rankers = {id(speech._listeners[model]) for model in speech.LINE_RANKERS}
+
+            def misheard(samples, words, listener):
+                take = int(samples[-1])
+                if listener in censors.values():
+                    return 0
+                heard = ranker_errors if id(listener) in rankers else chooser_errors
+                return heard[(take - 1) % len(heard)]
+
+            censors = {model: object() for model in speech.CENSOR_MODELS}
+            original = speech.say_at_pace, speech.misheard, speech._censors
+            speech.say_at_pace = lambda voice, line, pace, take: audio.silence(0.5) + array("f", [take])
+            speech.misheard, speech._censors = misheard, censors
+            try:
+                return int(speech.say("narrator", text)[-1])
+            finally:
+                speech.say_at_pace, speech.misheard, speech._censors = original
+
+        # The first take that every ear hears right; else, of those the chooser hears right, the least misheard by the
+        # rankers (first among equals), before any the chooser mishears; a ranker's rude word refuses a take.
+        self.assertEqual(kept("Tap the big one.", [0], [2, 1, 0, 0]), 3)
+        self.assertEqual(kept("Tap the big one.", [1, 0, 0, 0], [1, 2, 1]), 3)
+        self.assertEqual(kept("Tap the big one.", [0, 1, 0], [None, 0, 0]), 3)
+        self.assertEqual(kept("Tap the big one.", [1, 1, 0], [3]), 3)
+        # A word alone, or a line of pure sounds, has no rankers, and its stamp is as it was.
+        self.assertEqual(kept("Big.", [0], [5]), 1)
+        self.assertEqual([bool(speech.rankers(text)) for text in ("Tap the big one.", "Big.", "Find the /b/.")],
+                         [True, False, False])
+        self.assertEqual(speech.engine_recipe("Big.")[-1], 10)
 
     def test_a_word_given_in_phonemes_is_said_in_them_and_heard_as_written(self):
         sent = []

@@ -61,6 +61,9 @@ WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 # Who hears each take, so that the clearest is kept: whisper-small hears a line of words most as the judge does, but of
 # a word alone it keeps takes that other ears mishear more often than whisper-base's choice.
 LINE_LISTENER, WORD_LISTENER = "openai/whisper-small", "openai/whisper-base"
+# Of the takes of a line that its chooser hears right, the one that these smaller ears mishear least is kept (the first
+# of those they hear alike): a take that a weaker ear stumbles on has a sound that any ear may take for another.
+LINE_RANKERS = ("openai/whisper-base", "openai/whisper-tiny")
 # A take about to be kept is heard again by each of these that did not choose it: one that any recogniser hears as a
 # rude word is not kept. Each hears the same words differently, and a child must hear none of them.
 CENSOR_MODELS = ("openai/whisper-small", "openai/whisper-medium")
@@ -74,10 +77,17 @@ def chooser(text):
     return WORD_LISTENER if ONE_WORD.fullmatch(written(text).strip()) or UNIT.search(text) else LINE_LISTENER
 
 
+def rankers(text):
+    """The ears that rank the takes of a line that its chooser hears right: only a line of words has them."""
+    return LINE_RANKERS if chooser(text) == LINE_LISTENER and not UNIT.search(text) else ()
+
+
 def engine_recipe(text, speaker=None):
     """How the text is spoken and its take chosen, as every stamp of it holds. A word whose closure is voiced holds
     how, so that only those words are due again when it changes."""
     recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
+    if rankers(text):
+        recipe += (("ranked by", rankers(text)),)
     sentences = script(text)
     if speaker in VOICED_CLOSURES and len(sentences) == 1 and len(sentences[0]) == 1 and closes_voiced(*sentences[0]):
         recipe += (("voiced closure", closure.BAR_LEVEL, closure.LOWPASS, closure.BEFORE_BURST),)
@@ -128,8 +138,10 @@ def _recogniser(name, model):
     return Worker(name, lambda: [tools.listener_python(), Path(__file__).parents[1] / "listening" / "worker.py", model])
 
 
-_listeners = {model: _recogniser(f"recogniser {model}", model) for model in (LINE_LISTENER, WORD_LISTENER)}
-_censors = {model: _recogniser(f"censor {model}", model) for model in CENSOR_MODELS}
+_listeners = {model: _recogniser(f"recogniser {model}", model)
+              for model in dict.fromkeys((LINE_LISTENER, WORD_LISTENER, *LINE_RANKERS))}
+# A recogniser that both chooses and censors is one program, as they hear alike and each holds a gigabyte or more.
+_censors = {model: _listeners.get(model) or _recogniser(f"censor {model}", model) for model in CENSOR_MODELS}
 
 
 def engine(length, text=None, phonemes=None, split=None, manner=None, take=1, last_word=False, noise=NOISE):
@@ -195,8 +207,22 @@ def say(voice_name, text, longest=None, as_played=None):
     for pace in PACES:
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
-        # takes. A line over its limit may only have come out drawled: the other takes come before hurrying.
-        first, rude, misheard_takes = None, False, []
+        # takes. A line over its limit may only have come out drawled: the other takes come before hurrying. A line's
+        # takes are first heard by its rankers, which are quick, and then by its chooser, the least misheard first.
+        first, rude, misheard_takes, ranked_takes = None, False, [], []
+
+        def chosen(take, samples):
+            """The take if the chooser hears it right and the censors pass it; else None, and it is noted."""
+            nonlocal rude
+            errors = misheard(samples, heard, _listeners[listener]) if heard else 0
+            if errors:
+                misheard_takes.append((errors, take, samples))
+            elif errors == 0 and clean(samples, heard, listener, as_played):
+                return samples
+            else:
+                rude = True
+            return None
+
         for take in WORD_TAKES if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
             length = audio.seconds(samples)
@@ -206,13 +232,18 @@ def say(voice_name, text, longest=None, as_played=None):
             first = first or length
             if length < CLIPPED * first:
                 continue
-            errors = misheard(samples, heard, _listeners[listener]) if heard else 0
-            if errors:
-                misheard_takes.append((errors, take, samples))
-            elif errors == 0 and clean(samples, heard, listener, as_played):
-                return samples
-            else:
-                rude = True
+            if heard and rankers(heard):
+                stumbles = ranked(samples, heard)
+                if stumbles is None:
+                    rude = True
+                else:
+                    ranked_takes.append((stumbles, take, samples))
+                continue
+            if (kept := chosen(take, samples)) is not None:
+                return kept
+        for _, take, samples in sorted(ranked_takes, key=lambda entry: entry[:2]):
+            if (kept := chosen(take, samples)) is not None:
+                return kept
         # The censors are slow: they hear only the take that would be kept, and the next if they refuse it.
         for _, _, samples in sorted(misheard_takes, key=lambda entry: entry[:2]):
             if clean(samples, heard, listener, as_played):
@@ -221,6 +252,13 @@ def say(voice_name, text, longest=None, as_played=None):
     if rude:
         raise Fault("every take that fits is heard as a rude word; respell it")
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
+
+
+def ranked(samples, heard):
+    """How often the line's rankers mishear a take, all told: 0 if they all hear it right, or if it has none, and None if
+    any hears a rude word."""
+    counts = [misheard(samples, heard, _listeners[model]) for model in rankers(heard)]
+    return None if None in counts else sum(counts)
 
 
 def clean(samples, heard, listener, as_played=None):
