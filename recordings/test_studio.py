@@ -224,6 +224,14 @@ class VoicedClosureTest(unittest.TestCase):
                 crossings = sum(1 for before, after in zip(bar, bar[1:]) if before < 0 <= after)
                 self.assertAlmostEqual(crossings / 0.05, 200, delta=25)  # its fundamental, the vowel's formants gone
 
+    def test_of_two_closures_the_last_is_found_and_a_vowel_after_the_first_is_not_taken_for_a_breath(self):
+        vowel, word = self.word()
+        burst = word[len(vowel) + audio.count(0.08) :]
+        second = len(word) + len(vowel)  # where the second vowel ends
+        start, end = closure.final_closure(word + vowel + audio.silence(0.08) + burst)
+        self.assertAlmostEqual(start, second, delta=2 * audio.count(closure.FRAME))
+        self.assertAlmostEqual(end, second + audio.count(0.08), delta=audio.count(closure.FRAME))
+
     def test_a_word_with_no_silent_closure_is_left_as_it_is(self):
         vowel, word = self.word(closed=0.01)
         for samples in (word, vowel, vowel + audio.silence(0.1)):
