@@ -229,27 +229,44 @@ class TakesTest(unittest.TestCase):
 
 class VoicedClosureTest(unittest.TestCase):
     @staticmethod
-    def word(closed=0.08, pitch=200):
-        """A vowel at that pitch, a silent closure, and a burst of noise that dies away."""
+    def word(closed=0.08, pitch=200, breath=False):
+        """A vowel at that pitch, a silent closure, a burst of noise that dies away, and perhaps a faint breath after it
+        that swells and fades, as the voice sometimes draws after the release."""
         vowel = array("f", (0.5 * math.sin(2 * math.pi * pitch * n / audio.RATE) +
                             0.2 * math.sin(6 * math.pi * pitch * n / audio.RATE) for n in range(audio.count(0.2))))
-        noise = [math.sin(n * n * 0.7) for n in range(audio.count(0.03))]
-        burst = array("f", (0.3 * sample * math.exp(-n / audio.count(0.01)) for n, sample in enumerate(noise)))
-        return vowel, vowel + audio.silence(closed) + burst
+        noise = [math.sin(n * n * 0.7) for n in range(audio.count(0.06))]
+        dying = (0.3 * sample * math.exp(-n / audio.count(0.01)) for n, sample in enumerate(noise[: audio.count(0.03)]))
+        burst = array("f", dying)
+        word = vowel + audio.silence(closed) + burst
+        if breath:  # at its height about 27 dB under the vowel
+            swell = (0.03 * sample * math.sin(math.pi * n / len(noise)) for n, sample in enumerate(noise))
+            word += audio.silence(0.04) + array("f", swell)
+        return vowel, word
 
     def test_the_closure_before_a_final_burst_is_voiced_at_the_vowels_pitch_and_nothing_else_changes(self):
+        for breath in (False, True):
+            with self.subTest(breath=breath):
+                vowel, word = self.word(breath=breath)
+                voiced = closure.voiced_closure(word)
+                start, end = audio.count(0.2), audio.count(0.28)
+                last_vowel_frame = start - audio.count(closure.FRAME)
+                self.assertEqual(voiced[:last_vowel_frame], word[:last_vowel_frame])
+                quiet = end - audio.count(closure.BEFORE_BURST)
+                self.assertEqual(voiced[quiet:], word[quiet:])  # the burst, and the breath after it
+                bar = voiced[start : start + audio.count(0.05)]
+                power = sum(sample * sample for sample in bar) / len(bar) / 0.145  # by the vowel's
+                power = 10 * math.log10(power + 1e-20)
+                self.assertTrue(-30 < power < -15, power)
+                crossings = sum(1 for before, after in zip(bar, bar[1:]) if before < 0 <= after)
+                self.assertAlmostEqual(crossings / 0.05, 200, delta=25)  # its fundamental, the vowel's formants gone
+
+    def test_of_two_closures_the_last_is_found_and_a_vowel_after_the_first_is_not_taken_for_a_breath(self):
         vowel, word = self.word()
-        voiced = closure.voiced_closure(word)
-        start, end = audio.count(0.2), audio.count(0.28)
-        last_vowel_frame = start - audio.count(closure.FRAME)
-        self.assertEqual(voiced[:last_vowel_frame], word[:last_vowel_frame])
-        quiet = end - audio.count(closure.BEFORE_BURST)
-        self.assertEqual(voiced[quiet:], word[quiet:])
-        bar = voiced[start : start + audio.count(0.05)]
-        power = 10 * math.log10(sum(sample * sample for sample in bar) / len(bar) / 0.145 + 1e-20)  # the vowel's power
-        self.assertTrue(-30 < power < -15, power)
-        crossings = sum(1 for before, after in zip(bar, bar[1:]) if before < 0 <= after)
-        self.assertAlmostEqual(crossings / 0.05, 200, delta=25)  # its fundamental, the vowel's formants gone
+        burst = word[len(vowel) + audio.count(0.08) :]
+        second = len(word) + len(vowel)  # where the second vowel ends
+        start, end = closure.final_closure(word + vowel + audio.silence(0.08) + burst)
+        self.assertAlmostEqual(start, second, delta=2 * audio.count(closure.FRAME))
+        self.assertAlmostEqual(end, second + audio.count(0.08), delta=audio.count(closure.FRAME))
 
     def test_a_word_with_no_silent_closure_is_left_as_it_is(self):
         vowel, word = self.word(closed=0.01)

@@ -2,8 +2,8 @@
 
 Said alone, the voice closes the mouth in silence before a final /b/, /d/ or /g/, so that only the vowel's length tells
 bag from back. A speaker's voice goes on for a while behind the closed lips: a low murmur at the vowel's own pitch,
-dying away before the release. Here the closure is found from the energy of the word (the last silent gap before a
-final burst), and most of it filled with the vowel's last periods, repeated, low-passed and fading.
+dying away before the release. Here the closure is found from the energy of the word (the silent gap between the
+vowel and the burst after it), and most of it filled with the vowel's last periods, repeated, low-passed and fading.
 """
 
 import math
@@ -15,8 +15,9 @@ from . import audio
 FRAME = 0.005  # seconds a frame, in which the energy of the word is measured
 VOWEL = -25  # decibels under the loudest frame: a frame louder than this, before the closure, is still the vowel
 SILENT = -33  # a closure is this quiet, over most of it
-BURST = -38  # the release: the frames from the burst on are louder than this, to the last loud frame
-LOUD = -32  # the last frame louder than this lies in the release
+BURST = -38  # a sound is a run of frames louder than this: the release is one, from the burst on
+LOUD = -32  # a sound with a frame louder than this may be the release
+VOWEL_LENGTH = 0.05  # seconds louder than VOWEL: a vowel lasts this long, a release less
 SHORTEST = 0.025  # seconds: a shorter gap is no closure worth voicing
 BEFORE_BURST = 0.006  # seconds left silent before the burst, as the voice dies away before the lips part
 BAR_LEVEL = -20  # the murmur's power where it starts, in decibels under the vowel's loudest frame
@@ -47,14 +48,36 @@ def frame_levels(samples):
 
 def final_closure(samples):
     """Where the closure before the word's final burst is, as (start, end) in samples: from the vowel's last frame to
-    the burst. None if the word ends in no silent closure and burst."""
+    the burst. None if the word ends in no silent closure and burst.
+
+    The burst starts the last loud sound, unless that is a faint breath that the voice drew after the release: then the
+    release before it is the burst, looking forward from the vowel. A release is told from a vowel by its length."""
     levels = frame_levels(samples)
-    last_loud = max((index for index, level in enumerate(levels) if level > LOUD), default=None)
-    if last_loud is None:
+    sounds = [(first, last) for first, last in runs(levels, BURST) if max(levels[first : last + 1]) > LOUD]
+    if not sounds:
         return None
-    burst = last_loud
-    while burst > 0 and levels[burst - 1] > BURST:
+    burst = len(sounds) - 1
+    while burst > 0 and breath_after_release(levels, sounds[burst - 1], sounds[burst]):
         burst -= 1
+    closure = closure_before(levels, sounds[burst][0])
+    size = audio.count(FRAME)
+    return closure and (closure[0] * size, closure[1] * size)
+
+
+def runs(levels, floor):
+    """Each run of frames louder than the floor, as (first, last) frames."""
+    found, first = [], None
+    for index, level in enumerate([*levels, floor]):
+        if level > floor and first is None:
+            first = index
+        elif level <= floor and first is not None:
+            found.append((first, index - 1))
+            first = None
+    return found
+
+
+def closure_before(levels, burst):
+    """The silent closure from the vowel's last frame to the burst, as frames; None if there is none."""
     vowel_end = max((index for index, level in enumerate(levels[:burst]) if level > VOWEL), default=None)
     if vowel_end is None:
         return None
@@ -62,8 +85,16 @@ def final_closure(samples):
     quiet = sorted(gap)[len(gap) // 2] if gap else 0
     if len(gap) * FRAME < SHORTEST or quiet > SILENT:
         return None
-    size = audio.count(FRAME)
-    return vowel_end * size, burst * size
+    return vowel_end, burst
+
+
+def breath_after_release(levels, sound, later):
+    """Whether the later sound is a breath after a release: the sound before it follows a silent closure, is too short
+    for a vowel, and is louder."""
+    first, last = sound
+    release = levels[first : last + 1]
+    return (sum(level > VOWEL for level in release) * FRAME < VOWEL_LENGTH and
+            max(release) > max(levels[later[0] : later[1] + 1]) and closure_before(levels, first) is not None)
 
 
 def period(samples, end):

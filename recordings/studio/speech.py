@@ -38,9 +38,8 @@ VOICES = {
 # The voices whose words keep their voice into a final voiced stop's closure (see closure.py). Not the monster's: raised
 # in pitch, its bug so voiced was heard as a rude word.
 VOICED_CLOSURES = [VOICES["narrator"]]
-# Words whose closure stays silent: so voiced, the narrator's cog was heard as a rude word; in her mud and tired a
-# breath after the release is taken for it, and the murmur would follow the release like a vowel.
-UNVOICED_CLOSURES = {"cog", "mud", "tired"}
+# Words whose closure stays silent: so voiced, the narrator's cog was heard as a rude word.
+UNVOICED_CLOSURES = {"cog"}
 
 RESPELLING = re.compile(r"\{([^{}=]+)=([^{}]+)\}")
 UNIT = re.compile(r"/([a-z_]+)/")
