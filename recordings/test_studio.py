@@ -167,7 +167,7 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("Tap the bug.", [0.5], errors=[0], show_censored=True)[3], [1])
 
     def test_of_the_takes_of_a_line_heard_right_the_one_its_rankers_mishear_least_is_kept(self):
-        def kept(text, chooser_errors, ranker_errors):
+        def kept(text, chooser_errors, ranker_errors, ranked=True):
             """The take kept when the chooser and each ranker hear the takes with these errors, in turn."""
             rankers = {id(speech._listeners[model]) for model in speech.LINE_RANKERS}
 
@@ -183,7 +183,7 @@ class TakesTest(unittest.TestCase):
             speech.say_at_pace = lambda voice, line, pace, take: audio.silence(0.5) + array("f", [take])
             speech.misheard, speech._censors = misheard, censors
             try:
-                return int(speech.say("narrator", text)[-1])
+                return int(speech.say("narrator", text, ranked=ranked)[-1])
             finally:
                 speech.say_at_pace, speech.misheard, speech._censors = original
 
@@ -198,6 +198,10 @@ class TakesTest(unittest.TestCase):
         self.assertEqual([bool(speech.rankers(text)) for text in ("Tap the big one.", "Big.", "Find the /b/.")],
                          [True, False, False])
         self.assertEqual(speech.engine_recipe("Big.")[-1], 10)
+        # A caption's takes are not ranked: the first that the chooser hears right is kept.
+        self.assertEqual(kept("Tap the big one.", [0], [2, 1, 0, 0], ranked=False), 1)
+        caption = sources.caption("a mop and a tap", Path("."), "test").layers[0]
+        self.assertEqual((caption.ranked, caption.recipe()[2][0][-1]), (False, 10))
 
     def test_a_word_given_in_phonemes_is_said_in_them_and_heard_as_written(self):
         sent = []

@@ -108,7 +108,7 @@ def shaped(samples, layer):
 def source(layer, room, sound):
     match layer.kind, layer.arguments:
         case "say", [voice]:
-            return speech.say(voice, layer.body, room, lambda take: as_played(take, layer, sound))
+            return speech.say(voice, layer.body, room, lambda take: as_played(take, layer, sound), layer.ranked)
         case "notes", [instrument, step]:
             return band.notes(instrument, float(step), layer.body)
         case "drums", [step]:

@@ -24,6 +24,7 @@ class Layer:
     body: str
     changes: list = field(default_factory=list)
     borrowed: Optional["Sound"] = None
+    ranked: bool = True  # a spoken line's takes are ranked before they are chosen (see speech.rankers)
 
     def recipe(self):
         body = self.body
@@ -31,7 +32,7 @@ class Layer:
             body = self.borrowed.recipe()
         elif self.kind == "say":
             voice = speech.VOICES.get(self.arguments[0]) if self.arguments else None
-            body = [speech.engine_recipe(body, voice), voice, speech.script(body)]
+            body = [speech.engine_recipe(body, voice, self.ranked), voice, speech.script(body)]
         return [self.kind, self.arguments, body, self.changes]
 
 
@@ -127,7 +128,11 @@ def word(text, voice, project, place):
 def caption(text, project, place):
     title = speech.written(text)
     name = "captions/" + re.sub(r"[ .]", "", title).lower()
-    return Sound(name, project / SPOKEN / f"{name}.mp3", place, "speech", title, [spoken_layer("narrator", text)])
+    # A caption is a phrase of the words that a child is learning to read, and its last word's final sound matters
+    # most: the smaller ears rank highest a take that the voice cut off before it, so a caption's take is not ranked.
+    layer = spoken_layer("narrator", text)
+    layer.ranked = False
+    return Sound(name, project / SPOKEN / f"{name}.mp3", place, "speech", title, [layer])
 
 
 def library_sound(name, head, rest, project, file, place):

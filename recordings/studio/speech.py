@@ -76,17 +76,18 @@ def chooser(text):
     return WORD_LISTENER if ONE_WORD.fullmatch(written(text).strip()) or UNIT.search(text) else LINE_LISTENER
 
 
-def rankers(text):
-    """The ears that rank the takes of a line that its chooser hears right: only a line of words has them."""
-    return LINE_RANKERS if chooser(text) == LINE_LISTENER and not UNIT.search(text) else ()
+def rankers(text, ranked=True):
+    """The ears that rank the takes of a line that its chooser hears right: only a line of words has them, unless its
+    takes are not to be ranked."""
+    return LINE_RANKERS if ranked and chooser(text) == LINE_LISTENER and not UNIT.search(text) else ()
 
 
-def engine_recipe(text, speaker=None):
+def engine_recipe(text, speaker=None, ranked=True):
     """How the text is spoken and its take chosen, as every stamp of it holds. A word whose closure is voiced holds
     how, so that only those words are due again when it changes."""
     recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
-    if rankers(text):
-        recipe += (("ranked by", rankers(text)),)
+    if rankers(text, ranked):
+        recipe += (("ranked by", rankers(text, ranked)),)
     sentences = script(text)
     if speaker in VOICED_CLOSURES and len(sentences) == 1 and len(sentences[0]) == 1 and closes_voiced(*sentences[0]):
         recipe += (("voiced closure", closure.BAR_LEVEL, closure.LOWPASS, closure.BEFORE_BURST),)
@@ -194,9 +195,10 @@ def pieces(sentence):
     return found
 
 
-def say(voice_name, text, longest=None, as_played=None):
+def say(voice_name, text, longest=None, as_played=None, ranked=True):
     """The line at an easy pace, or hurried just enough to last no longer than `longest` seconds. `as_played` gives a
-    take as the child will hear it, finished and encoded, for the censors to hear that too."""
+    take as the child will hear it, finished and encoded, for the censors to hear that too; `ranked`, whether a line's
+    takes are ranked before they are chosen."""
     if voice_name not in VOICES:
         raise Fault(f"'{voice_name}' is none of {', '.join(VOICES)}")
     word = ONE_WORD.fullmatch(written(text).strip())
@@ -231,8 +233,8 @@ def say(voice_name, text, longest=None, as_played=None):
             first = first or length
             if length < CLIPPED * first:
                 continue
-            if heard and rankers(heard):
-                stumbles = ranked(samples, heard)
+            if heard and rankers(heard, ranked):
+                stumbles = stumbles_of(samples, heard)
                 if stumbles is None:
                     rude = True
                 else:
@@ -253,7 +255,7 @@ def say(voice_name, text, longest=None, as_played=None):
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
 
 
-def ranked(samples, heard):
+def stumbles_of(samples, heard):
     """How often the line's rankers mishear a take, all told: 0 if they all hear it right, or if it has none, and None if
     any hears a rude word."""
     counts = [misheard(samples, heard, _listeners[model]) for model in rankers(heard)]
