@@ -202,6 +202,13 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(kept("Tap the big one.", [0], [2, 1, 0, 0], ranked=False), 1)
         caption = sources.caption("a mop and a tap", Path("."), "test").layers[0]
         self.assertEqual((caption.ranked, caption.recipe()[2][0][-1]), (False, 10))
+        heard_ranked, original = [], speech.say
+        speech.say = lambda voice, text, room, as_played, ranked=True: heard_ranked.append(ranked) or audio.silence(0.1)
+        try:
+            mixdown.source(caption, None, sources.caption("a mop and a tap", Path("."), "test"))
+        finally:
+            speech.say = original
+        self.assertEqual(heard_ranked, [False])
 
     def test_a_word_given_in_phonemes_is_said_in_them_and_heard_as_written(self):
         sent = []
