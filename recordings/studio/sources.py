@@ -130,8 +130,7 @@ def caption(text, project, place):
     name = "captions/" + re.sub(r"[ .]", "", title).lower()
     # A caption is a phrase of the words that a child is learning to read, and its last word's final sound matters
     # most: the smaller ears rank highest a take that the voice cut off before it, so a caption's take is not ranked.
-    layer = spoken_layer("narrator", text)
-    layer.ranked = False
+    layer = spoken_layer("narrator", text, ranked=False)
     return Sound(name, project / SPOKEN / f"{name}.mp3", place, "speech", title, [layer])
 
 
@@ -167,9 +166,9 @@ def apply_option(sound, option):
         raise Fault(f"'{option}' is not an option; try 'max 14 frames', 'loop 2 s' or 'soft'")
 
 
-def spoken_layer(voice, text):
+def spoken_layer(voice, text, ranked=True):
     speech.script(text)  # an unknown phoneme is reported here, against its line
-    return Layer("say", [voice], text)
+    return Layer("say", [voice], text, ranked=ranked)
 
 
 def layer(text):

@@ -86,8 +86,8 @@ def engine_recipe(text, speaker=None, ranked=True):
     """How the text is spoken and its take chosen, as every stamp of it holds. A word whose closure is voiced holds
     how, so that only those words are due again when it changes."""
     recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
-    if rankers(text, ranked):
-        recipe += (("ranked by", rankers(text, ranked)),)
+    if ears := rankers(text, ranked):
+        recipe += (("ranked by", ears),)
     sentences = script(text)
     if speaker in VOICED_CLOSURES and len(sentences) == 1 and len(sentences[0]) == 1 and closes_voiced(*sentences[0]):
         recipe += (("voiced closure", closure.BAR_LEVEL, closure.LOWPASS, closure.BEFORE_BURST),)
@@ -205,6 +205,7 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
     listener = chooser(text)
     # A line of words is heard by the recogniser; one that holds a pure sound is not, as no recogniser knows them.
     heard = None if UNIT.search(text) else written(text)
+    ears = rankers(heard, ranked) if heard else ()
     for pace in PACES:
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
@@ -233,8 +234,8 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
             first = first or length
             if length < CLIPPED * first:
                 continue
-            if heard and rankers(heard, ranked):
-                stumbles = stumbles_of(samples, heard)
+            if ears:
+                stumbles = stumbles_of(samples, heard, ears)
                 if stumbles is None:
                     rude = True
                 else:
@@ -255,10 +256,10 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
 
 
-def stumbles_of(samples, heard):
-    """How often the line's rankers mishear a take, all told: 0 if they all hear it right, or if it has none, and None if
-    any hears a rude word."""
-    counts = [misheard(samples, heard, _listeners[model]) for model in rankers(heard)]
+def stumbles_of(samples, heard, ears):
+    """How often these rankers mishear a take, all told: 0 if they all hear it right, and None if any hears a rude
+    word."""
+    counts = [misheard(samples, heard, _listeners[model]) for model in ears]
     return None if None in counts else sum(counts)
 
 
