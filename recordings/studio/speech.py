@@ -205,7 +205,7 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
     listener = chooser(text)
     # A line of words is heard by the recogniser; one that holds a pure sound is not, as no recogniser knows them.
     heard = None if UNIT.search(text) else written(text)
-    ears = rankers(heard, ranked) if heard else ()
+    ears = rankers(text, ranked)  # as the stamp holds them
     for pace in PACES:
         # Each take is heard, and the first heard without a fault is kept, or else the one heard with fewest, and of
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
