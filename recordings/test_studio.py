@@ -106,9 +106,10 @@ class SpeechEdgesTest(unittest.TestCase):
 
 class TakesTest(unittest.TestCase):
     def test_the_first_take_heard_right_is_kept_or_else_the_one_heard_with_fewest_errors(self):
-        def say(text, lengths, errors, longest=None, rude=(), show_censored=False):
+        def say(text, lengths, errors, longest=None, rude=(), show_censored=False, unagreed=()):
             """Each take lasts the given seconds and is heard with the given number of errors (None: as a rude word),
-            in turn; the censor hears the takes numbered in `rude` as rude words."""
+            in turn; the censor hears the takes numbered in `rude` as rude words, and the second ear of a word
+            mishears those in `unagreed`."""
             said, listened, censored = [], [], []
 
             def at_pace(voice, line, pace, take):
@@ -119,6 +120,8 @@ class TakesTest(unittest.TestCase):
                 take = int(samples[-1])
                 if listener in censors.values():
                     censored.append(take)
+                    if listener is censors[speech.WORD_SECOND_EAR] and take in unagreed:
+                        return 1
                     # Only the last censor hears these as rude: any one of them is enough to refuse a take.
                     return None if take in rude and listener is last else 0
                 if listener in rankers and listener is not speech._listeners[speech.chooser(words)]:
@@ -137,22 +140,31 @@ class TakesTest(unittest.TestCase):
             finally:
                 speech.say_at_pace, speech.misheard, speech._censors = original
 
-        self.assertEqual(say("Big.", [0.5, 0.6, 0.7], errors=[1, 0]), (0.6, [1, 2], ["Big.", "Big."]))
-        self.assertEqual(say("{Wow=Woww}!", [0.5], errors=[0]), (0.5, [1], ["Wow!"]))
         every = len(speech.WORD_TAKES)
+        # A word alone: all its takes are said, and then heard in turn.
+        self.assertEqual(say("Big.", [0.5, 0.6, 0.7], errors=[1, 0]), (0.6, list(range(1, every + 1)), ["Big."] * 2))
+        self.assertEqual(say("{Wow=Woww}!", [0.5], errors=[0])[::2], (0.5, ["Wow!"]))
         self.assertEqual(say("big", [0.5, 0.6], errors=[1]), (0.5, list(range(1, every + 1)), ["big"] * every))
         self.assertEqual(say("big", [0.9, 0.6], errors=[1], longest=0.7)[0], 0.6)  # the first that fits
-        # A take much shorter than the first has been clipped, though heard right.
-        self.assertEqual(say("big", [0.5, 0.25, 0.4], errors=[1, 0, 0])[:2], (0.4, [1, 2, 3]))
-        # Measured against the first take that fits the line's limit, not the first spoken.
-        self.assertEqual(say("big", [0.9, 0.5, 0.25, 0.4], errors=[1, 1, 0, 0], longest=0.7)[:2], (0.4, [1, 2, 3, 4]))
+        # A word's take much shorter than its usual length has been clipped, and one much longer drawled, though heard
+        # right: measured against the middle of its takes that fit, not the first, which may itself be drawled.
+        self.assertEqual(say("big", [0.5, 0.2, 0.4], errors=[1, 0, 0])[0], 0.4)
+        self.assertEqual(say("bed", [2.6, 0.4, 0.5], errors=[0])[0], 0.4)
+        self.assertEqual(say("big", [1.0, 1.0, 1.0, 0.4, 0.5], errors=[1, 1, 1, 0, 0], longest=0.7)[0], 0.4)
+        # Of the takes that a word's chooser hears right, the first that its second ear hears right too; else the first.
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed={1, 2})[0], 0.7)
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed=set(range(1, every + 1)))[0], 0.5)
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[1, 0, 0], unagreed={2, 3})[0], 0.6)
         lines = len(speech.TAKES)
         self.assertEqual(say("Tap the big one.", [0.9, 0.6, 0.7], errors=[2, 1, 1]),
                          (0.6, list(range(1, lines + 1)), ["Tap the big one."] * lines))
         self.assertEqual(say("Find the /b/.", [0.9], errors=[3]), (0.9, [1], []))  # no recogniser knows the sound
         # A take heard as a rude word, by the chooser or by any censor, is never kept, however well heard.
-        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], rude={1, 2})[:2], (0.7, [1, 2, 3]))
-        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[None, 1, 0])[:2], (0.7, [1, 2, 3]))
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], rude={1, 2})[0], 0.7)
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[None, 1, 0])[0], 0.7)
+        # A take that only the chooser hears right is kept before any that a censor hears as a rude word.
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[1, 0, 0], unagreed=set(range(2, every + 1, 3)),
+                             rude=set(range(3, every + 1, 3)))[0], 0.6)
         self.assertEqual(say("bug", [0.5, 0.6], errors=[2, 1], rude=set(range(2, every + 1, 2)))[0], 0.5)
         with self.assertRaisesRegex(Fault, "rude"):
             say("bug", [0.5], errors=[0], rude=set(range(1, every + 1)))
@@ -197,7 +209,8 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(kept("Big.", [0], [5]), 1)
         self.assertEqual([bool(speech.rankers(text)) for text in ("Tap the big one.", "Big.", "Find the /b/.")],
                          [True, False, False])
-        self.assertEqual(speech.engine_recipe("Big.")[-1], 10)
+        self.assertNotIn(("ranked by", speech.LINE_RANKERS), speech.engine_recipe("Big."))
+        self.assertNotIn(("agreed by", speech.WORD_SECOND_EAR), speech.engine_recipe("Tap the big one."))
         # A caption's takes are not ranked: the first that the chooser hears right is kept.
         self.assertEqual(kept("Tap the big one.", [0], [2, 1, 0, 0], ranked=False), 1)
         caption = sources.caption("a mop and a tap", Path("."), "test").layers[0]

@@ -3,6 +3,7 @@
 import json
 import math
 import re
+import statistics
 import subprocess
 import tempfile
 from array import array
@@ -48,7 +49,8 @@ PACES = (1, 0.94, 0.88, 0.82, 0.76, 0.7)
 TAKES = tuple(range(1, 9))
 LINE_NOISES = {4: 0.5, 5: 0.667, 6: 0.5, 7: 0.667, 8: 0.5}  # the later takes of a line are spoken more freely
 WORD_GAP, SENTENCE_GAP = 0.15, 0.32
-CLIPPED = 0.6  # a take that lasts less than this share of the first that fits is not kept
+CLIPPED = 0.6  # a take that lasts less than this share of the first that fits (a word: of its usual length) is not kept
+DRAWLED = 1.6  # a word's take that lasts more than this share of its usual length is not kept
 CLARITY = "highpass 70"
 NOISE = 0.333  # half the voice's own variation: steadier consonants, still a lively line
 # In every stamp: a change of voice, or of how it is spoken (count it up), makes every spoken sound due again.
@@ -60,6 +62,9 @@ WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 # Who hears each take, so that the clearest is kept: whisper-small hears a line of words most as the judge does, but of
 # a word alone it keeps takes that other ears mishear more often than whisper-base's choice.
 LINE_LISTENER, WORD_LISTENER = "openai/whisper-small", "openai/whisper-base"
+# Of the takes of a word alone that its chooser hears right, the first that this ear (one of its censors) hears right too
+# is kept before the others: what two ears hear alike, a child is likelier to hear so too.
+WORD_SECOND_EAR = "openai/whisper-small"
 # Of the takes of a line that its chooser hears right, the one that these smaller ears mishear least is kept (the first
 # of those they hear alike): a take that a weaker ear stumbles on has a sound that any ear may take for another.
 LINE_RANKERS = ("openai/whisper-base", "openai/whisper-tiny")
@@ -86,6 +91,8 @@ def engine_recipe(text, speaker=None, ranked=True):
     """How the text is spoken and its take chosen, as every stamp of it holds. A word whose closure is voiced holds
     how, so that only those words are due again when it changes."""
     recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
+    if ONE_WORD.fullmatch(written(text).strip()):
+        recipe += (("against its usual length", CLIPPED, DRAWLED), ("agreed by", WORD_SECOND_EAR))
     if ears := rankers(text, ranked):
         recipe += (("ranked by", ears),)
     sentences = script(text)
@@ -211,7 +218,7 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
         # those the first. A word on its own, with nothing around it to tell it by, is easily misheard: it has more
         # takes. A line over its limit may only have come out drawled: the other takes come before hurrying. A line's
         # takes are first heard by its rankers, which are quick, and then by its chooser, the least misheard first.
-        first, rude, misheard_takes, ranked_takes = None, False, [], []
+        first, rude, misheard_takes, ranked_takes, unagreed_takes = None, False, [], [], []
 
         def chosen(take, samples):
             """The take if the chooser hears it right and the censors pass it; else None, and it is noted."""
@@ -219,13 +226,27 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
             errors = misheard(samples, heard, _listeners[listener]) if heard else 0
             if errors:
                 misheard_takes.append((errors, take, samples))
+            elif word and heard and (agreed := misheard(samples, heard, _censors[WORD_SECOND_EAR])) != 0:
+                if agreed is None:
+                    rude = True
+                else:
+                    unagreed_takes.append(samples)
             elif errors == 0 and clean(samples, heard, listener, as_played):
                 return samples
             else:
                 rude = True
             return None
 
-        for take in WORD_TAKES if word else TAKES:
+        said = [(take, say_at_pace(VOICES[voice_name], text, pace, take)) for take in WORD_TAKES] if word else []
+        for take, samples in usual_takes(said, longest):
+            if (kept := chosen(take, samples)) is not None:
+                return kept
+        samples = said[-1][1] if said else None
+        for samples in unagreed_takes:
+            if clean(samples, heard, listener, as_played):
+                return samples
+            rude = True
+        for take in [] if word else TAKES:
             samples = say_at_pace(VOICES[voice_name], text, pace, take)
             length = audio.seconds(samples)
             if longest and length > longest:
@@ -254,6 +275,16 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
     if rude:
         raise Fault("every take that fits is heard as a rude word; respell it")
     raise Fault(f"even hurried it lasts {audio.seconds(samples):.2f} s, over its {longest:.2f} s; use fewer words")
+
+
+def usual_takes(said, longest=None):
+    """Of the takes of a word said alone, in turn, those that fit but did not come out clipped or drawn out: far
+    shorter than its usual length, the middle of its takes that fit, a take has lost a sound; far longer, it was
+    drawled, as "bed" said over two and a half seconds. Measured against the first take, one drawled first would pass
+    and every take said as usual would be taken for clipped."""
+    fitting = [(take, samples) for take, samples in said if not longest or audio.seconds(samples) <= longest]
+    usual = statistics.median(audio.seconds(samples) for _, samples in fitting) if fitting else 0
+    return [(take, samples) for take, samples in fitting if CLIPPED * usual <= audio.seconds(samples) <= DRAWLED * usual]
 
 
 def stumbles_of(samples, heard, ears):
