@@ -162,6 +162,9 @@ class TakesTest(unittest.TestCase):
         # A take heard as a rude word, by the chooser or by any censor, is never kept, however well heard.
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], rude={1, 2})[0], 0.7)
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[None, 1, 0])[0], 0.7)
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[None, 1, 1], unagreed={1})[0], 0.6)
+        # A take that only the chooser hears right is still heard by every censor before it is kept.
+        self.assertEqual(say("bug", [0.5, 0.6], errors=[0], unagreed=set(range(1, every + 1)), rude={1})[0], 0.6)
         # A take that only the chooser hears right is kept before any that a censor hears as a rude word.
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[1, 0, 0], unagreed=set(range(2, every + 1, 3)),
                              rude=set(range(3, every + 1, 3)))[0], 0.6)
@@ -210,7 +213,9 @@ class TakesTest(unittest.TestCase):
         self.assertEqual([bool(speech.rankers(text)) for text in ("Tap the big one.", "Big.", "Find the /b/.")],
                          [True, False, False])
         self.assertNotIn(("ranked by", speech.LINE_RANKERS), speech.engine_recipe("Big."))
-        self.assertNotIn(("agreed by", speech.WORD_SECOND_EAR), speech.engine_recipe("Tap the big one."))
+        agreed = ("agreed by", speech.WORD_SECOND_EAR, 2)
+        self.assertEqual((agreed in speech.engine_recipe("Big."), agreed in speech.engine_recipe("Tap the big one.")),
+                         (True, False))
         # A caption's takes are not ranked: the first that the chooser hears right is kept.
         self.assertEqual(kept("Tap the big one.", [0], [2, 1, 0, 0], ranked=False), 1)
         caption = sources.caption("a mop and a tap", Path("."), "test").layers[0]

@@ -92,7 +92,7 @@ def engine_recipe(text, speaker=None, ranked=True):
     how, so that only those words are due again when it changes."""
     recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
     if ONE_WORD.fullmatch(written(text).strip()):
-        recipe += (("against its usual length", CLIPPED, DRAWLED), ("agreed by", WORD_SECOND_EAR))
+        recipe += (("against its usual length", CLIPPED, DRAWLED), ("agreed by", WORD_SECOND_EAR, 2))
     if ears := rankers(text, ranked):
         recipe += (("ranked by", ears),)
     sentences = script(text)
@@ -226,7 +226,7 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
             errors = misheard(samples, heard, _listeners[listener]) if heard else 0
             if errors:
                 misheard_takes.append((errors, take, samples))
-            elif word and heard and (agreed := misheard(samples, heard, _censors[WORD_SECOND_EAR])) != 0:
+            elif word and errors == 0 and (agreed := misheard(samples, heard, _censors[WORD_SECOND_EAR])) != 0:
                 if agreed is None:
                     rude = True
                 else:
