@@ -106,10 +106,10 @@ class SpeechEdgesTest(unittest.TestCase):
 
 class TakesTest(unittest.TestCase):
     def test_the_first_take_heard_right_is_kept_or_else_the_one_heard_with_fewest_errors(self):
-        def say(text, lengths, errors, longest=None, rude=(), show_censored=False, unagreed=()):
+        def say(text, lengths, errors, longest=None, rude=(), show_censored=False, unagreed=(), unagreed_later=()):
             """Each take lasts the given seconds and is heard with the given number of errors (None: as a rude word),
-            in turn; the censor hears the takes numbered in `rude` as rude words, and the second ear of a word
-            mishears those in `unagreed`."""
+            in turn; the censor hears the takes numbered in `rude` as rude words, and the first of a word's second
+            ears mishears those in `unagreed`, the second those in `unagreed_later`."""
             said, listened, censored = [], [], []
 
             def at_pace(voice, line, pace, take):
@@ -120,7 +120,8 @@ class TakesTest(unittest.TestCase):
                 take = int(samples[-1])
                 if listener in censors.values():
                     censored.append(take)
-                    if listener is censors[speech.WORD_SECOND_EAR] and take in unagreed:
+                    first, later = (censors[model] for model in speech.WORD_SECOND_EARS)
+                    if (listener is first and take in unagreed) or (listener is later and take in unagreed_later):
                         return 1
                     # Only the last censor hears these as rude: any one of them is enough to refuse a take.
                     return None if take in rude and listener is last else 0
@@ -151,7 +152,11 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("big", [0.5, 0.2, 0.4], errors=[1, 0, 0])[0], 0.4)
         self.assertEqual(say("bed", [2.6, 0.4, 0.5], errors=[0])[0], 0.4)
         self.assertEqual(say("big", [1.0, 1.0, 1.0, 0.4, 0.5], errors=[1, 1, 1, 0, 0], longest=0.7)[0], 0.4)
-        # Of the takes that a word's chooser hears right, the first that its second ear hears right too; else the first.
+        # Of the takes that a word's chooser hears right, the first that its second ears hear right too; else the
+        # first that the first of them does; else the first.
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed_later={1, 2})[0], 0.7)
+        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed={1}, unagreed_later=set(range(1, every + 1)))
+                         [0], 0.6)
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed={1, 2})[0], 0.7)
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed=set(range(1, every + 1)))[0], 0.5)
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[1, 0, 0], unagreed={2, 3})[0], 0.6)
@@ -213,7 +218,7 @@ class TakesTest(unittest.TestCase):
         self.assertEqual([bool(speech.rankers(text)) for text in ("Tap the big one.", "Big.", "Find the /b/.")],
                          [True, False, False])
         self.assertNotIn(("ranked by", speech.LINE_RANKERS), speech.engine_recipe("Big."))
-        agreed = ("agreed by", speech.WORD_SECOND_EAR, 2)
+        agreed = ("agreed by", speech.WORD_SECOND_EARS, 3)
         self.assertEqual((agreed in speech.engine_recipe("Big."), agreed in speech.engine_recipe("Tap the big one.")),
                          (True, False))
         # A caption's takes are not ranked: the first that the chooser hears right is kept.

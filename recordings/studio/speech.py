@@ -1,5 +1,6 @@
 """Spoken lines, in the three voices."""
 
+import hashlib
 import json
 import math
 import re
@@ -62,9 +63,10 @@ WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 # Who hears each take, so that the clearest is kept: whisper-small hears a line of words most as the judge does, but of
 # a word alone it keeps takes that other ears mishear more often than whisper-base's choice.
 LINE_LISTENER, WORD_LISTENER = "openai/whisper-small", "openai/whisper-base"
-# Of the takes of a word alone that its chooser hears right, the first that this ear (one of its censors) hears right too
-# is kept before the others: what two ears hear alike, a child is likelier to hear so too.
-WORD_SECOND_EAR = "openai/whisper-small"
+# Of the takes of a word alone that its chooser hears right, the first that these ears (its censors) hear right too is
+# kept before the others, and then the first that the first of them does: what several ears hear alike, a child is
+# likelier to hear so too.
+WORD_SECOND_EARS = ("openai/whisper-small", "openai/whisper-medium")
 # Of the takes of a line that its chooser hears right, the one that these smaller ears mishear least is kept (the first
 # of those they hear alike): a take that a weaker ear stumbles on has a sound that any ear may take for another.
 LINE_RANKERS = ("openai/whisper-base", "openai/whisper-tiny")
@@ -92,7 +94,7 @@ def engine_recipe(text, speaker=None, ranked=True):
     how, so that only those words are due again when it changes."""
     recipe = ("neural", voice.VOICE, NOISE, WORD_MANNERS, TAKES, LINE_NOISES, chooser(text), CLIPPED, 10)
     if ONE_WORD.fullmatch(written(text).strip()):
-        recipe += (("against its usual length", CLIPPED, DRAWLED), ("agreed by", WORD_SECOND_EAR, 2))
+        recipe += (("against its usual length", CLIPPED, DRAWLED), ("agreed by", WORD_SECOND_EARS, 3))
     if ears := rankers(text, ranked):
         recipe += (("ranked by", ears),)
     sentences = script(text)
@@ -226,11 +228,11 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
             errors = misheard(samples, heard, _listeners[listener]) if heard else 0
             if errors:
                 misheard_takes.append((errors, take, samples))
-            elif word and errors == 0 and (agreed := misheard(samples, heard, _censors[WORD_SECOND_EAR])) != 0:
+            elif word and errors == 0 and (agreed := agreement(samples, heard)) != len(WORD_SECOND_EARS):
                 if agreed is None:
                     rude = True
                 else:
-                    unagreed_takes.append(samples)
+                    unagreed_takes.append((-agreed, take, samples))
             elif errors == 0 and clean(samples, heard, listener, as_played):
                 return samples
             else:
@@ -242,7 +244,7 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
             if (kept := chosen(take, samples)) is not None:
                 return kept
         samples = said[-1][1] if said else None
-        for samples in unagreed_takes:
+        for _, _, samples in sorted(unagreed_takes, key=lambda entry: entry[:2]):
             if clean(samples, heard, listener, as_played):
                 return samples
             rude = True
@@ -287,6 +289,18 @@ def usual_takes(said, longest=None):
     return [(take, samples) for take, samples in fitting if CLIPPED * usual <= audio.seconds(samples) <= DRAWLED * usual]
 
 
+def agreement(samples, heard):
+    """How many of a word's second ears, in turn, hear a take right before one mishears it; None if one hears a rude
+    word."""
+    for count, model in enumerate(WORD_SECOND_EARS):
+        errors = misheard(samples, heard, _censors[model])
+        if errors is None:
+            return None
+        if errors:
+            return count
+    return len(WORD_SECOND_EARS)
+
+
 def stumbles_of(samples, heard, ears):
     """How often these rankers mishear a take, all told: 0 if they all hear it right, and None if any hears a rude
     word."""
@@ -309,11 +323,17 @@ def clean(samples, heard, listener, as_played=None):
 
 def misheard(samples, said, listener):
     """How badly the recogniser mishears what was said, as listening.text.mishearing counts it: 0 if heard right, and
-    None if heard as a rude word."""
-    with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
-        tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
-        answer = listener.ask({"wav": wav.name, "said": said})
-    return None if answer["rude"] else answer["errors"]
+    None if heard as a rude word. A recogniser hears the same samples alike, so it hears them once."""
+    key = (id(listener), said, hashlib.sha256(samples.tobytes()).digest())
+    if key not in _heard:
+        with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
+            tools.run("sox", *audio.raw_format(), "-", wav.name, given=samples.tobytes())
+            answer = listener.ask({"wav": wav.name, "said": said})
+        _heard[key] = None if answer["rude"] else answer["errors"]
+    return _heard[key]
+
+
+_heard = {}  # what each recogniser made of each take, as misheard counts it
 
 
 def say_at_pace(voice, text, pace, take=1):
