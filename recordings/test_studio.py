@@ -152,6 +152,8 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("big", [0.5, 0.2, 0.4], errors=[1, 0, 0])[0], 0.4)
         self.assertEqual(say("bed", [2.6, 0.4, 0.5], errors=[0])[0], 0.4)
         self.assertEqual(say("big", [1.0, 1.0, 1.0, 0.4, 0.5], errors=[1, 1, 1, 0, 0], longest=0.7)[0], 0.4)
+        # Takes of two lengths far apart, in turn: the middle of them fits neither, and the shorter ones are kept.
+        self.assertEqual(say("bed", [0.3, 2.6], errors=[0])[0], 0.3)
         # Of the takes that a word's chooser hears right, the first that its second ears hear right too; else the
         # first that the first of them does; else the first.
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed_later={1, 2})[0], 0.7)
@@ -159,7 +161,8 @@ class TakesTest(unittest.TestCase):
                          [0], 0.6)
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed={1, 2})[0], 0.7)
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed=set(range(1, every + 1)))[0], 0.5)
-        self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[1, 0, 0], unagreed={2, 3})[0], 0.6)
+        self.assertEqual(say("bug", [0.4 + take / 100 for take in range(every)], errors=[1, 0, 0], unagreed={2, 3})[0],
+                         0.44)
         lines = len(speech.TAKES)
         self.assertEqual(say("Tap the big one.", [0.9, 0.6, 0.7], errors=[2, 1, 1]),
                          (0.6, list(range(1, lines + 1)), ["Tap the big one."] * lines))
@@ -185,6 +188,22 @@ class TakesTest(unittest.TestCase):
         self.assertEqual((speech.chooser("Big."), speech.chooser("Tap the big one."), speech.chooser("Find the /b/.")),
                          (speech.WORD_LISTENER, speech.LINE_LISTENER, speech.WORD_LISTENER))
         self.assertEqual(say("Tap the bug.", [0.5], errors=[0], show_censored=True)[3], [1])
+
+    def test_each_recogniser_hears_the_same_words_in_the_same_take_once(self):
+        class Ear:
+            def __init__(self, errors):
+                self.asked, self.errors = [], errors
+
+            def ask(self, request):
+                self.asked.append(request["said"])
+                return {"rude": self.errors is None, "errors": self.errors or 0}
+
+        base, small = Ear(1), Ear(None)
+        take, other = audio.silence(0.1), audio.silence(0.1) + array("f", [0.5])
+        asked = [(take, "bug", base), (array("f", take), "bug", base), (take, "bug", small), (take, "bud", base),
+                 (other, "bug", base)]
+        self.assertEqual([speech.misheard(*question) for question in asked], [1, 1, None, 1, 1])
+        self.assertEqual((base.asked, small.asked), (["bug", "bud", "bug"], ["bug"]))
 
     def test_of_the_takes_of_a_line_heard_right_the_one_its_rankers_mishear_least_is_kept(self):
         def kept(text, chooser_errors, ranker_errors, ranked=True):

@@ -63,16 +63,16 @@ WORD_TAKES = tuple(range(1, len(WORD_MANNERS) + 1))
 # Who hears each take, so that the clearest is kept: whisper-small hears a line of words most as the judge does, but of
 # a word alone it keeps takes that other ears mishear more often than whisper-base's choice.
 LINE_LISTENER, WORD_LISTENER = "openai/whisper-small", "openai/whisper-base"
-# Of the takes of a word alone that its chooser hears right, the first that these ears (its censors) hear right too is
-# kept before the others, and then the first that the first of them does: what several ears hear alike, a child is
-# likelier to hear so too.
-WORD_SECOND_EARS = ("openai/whisper-small", "openai/whisper-medium")
 # Of the takes of a line that its chooser hears right, the one that these smaller ears mishear least is kept (the first
 # of those they hear alike): a take that a weaker ear stumbles on has a sound that any ear may take for another.
 LINE_RANKERS = ("openai/whisper-base", "openai/whisper-tiny")
 # A take about to be kept is heard again by each of these that did not choose it: one that any recogniser hears as a
 # rude word is not kept. Each hears the same words differently, and a child must hear none of them.
 CENSOR_MODELS = ("openai/whisper-small", "openai/whisper-medium")
+# Of the takes of a word alone that its chooser hears right, the first that its censors hear right too is kept before
+# the others, and then the first that the first of them does: what several ears hear alike, a child is likelier to hear
+# so too.
+WORD_SECOND_EARS = CENSOR_MODELS
 ONE_WORD = re.compile(r"(\w+)([.!?]?)")  # a line or piece that is a word alone
 # A word said in the voice's own phonemes, as in {bug=[bˈʌːɡ]}: the voice then says it as its spelling would not let it.
 PHONEME_WORD = re.compile(r"\[([^][]+)\]([.!?]?)")
@@ -269,7 +269,7 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
         for _, take, samples in sorted(ranked_takes, key=lambda entry: entry[:2]):
             if (kept := chosen(take, samples)) is not None:
                 return kept
-        # The censors are slow: they hear only the take that would be kept, and the next if they refuse it.
+        # The censors are slow: of a line, they hear only the take that would be kept, and the next if they refuse it.
         for _, _, samples in sorted(misheard_takes, key=lambda entry: entry[:2]):
             if clean(samples, heard, listener, as_played):
                 return samples
@@ -285,8 +285,14 @@ def usual_takes(said, longest=None):
     drawled, as "bed" said over two and a half seconds. Measured against the first take, one drawled first would pass
     and every take said as usual would be taken for clipped."""
     fitting = [(take, samples) for take, samples in said if not longest or audio.seconds(samples) <= longest]
-    usual = statistics.median(audio.seconds(samples) for _, samples in fitting) if fitting else 0
-    return [(take, samples) for take, samples in fitting if CLIPPED * usual <= audio.seconds(samples) <= DRAWLED * usual]
+    lengths = [audio.seconds(samples) for _, samples in fitting]
+    # Where the takes fall into two lengths far apart, the middle lies between them and fits none: then the shorter
+    # middle take's length is the usual one, so that a word drawled in half its takes keeps the others.
+    for usual in (statistics.median(lengths), statistics.median_low(lengths)) if lengths else ():
+        if usual_ones := [(take, samples) for (take, samples), length in zip(fitting, lengths)
+                          if CLIPPED * usual <= length <= DRAWLED * usual]:
+            return usual_ones
+    return []
 
 
 def agreement(samples, heard):
