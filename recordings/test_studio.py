@@ -154,6 +154,8 @@ class TakesTest(unittest.TestCase):
         self.assertEqual(say("big", [1.0, 1.0, 1.0, 0.4, 0.5], errors=[1, 1, 1, 0, 0], longest=0.7)[0], 0.4)
         # Takes of two lengths far apart, in turn: the middle of them fits neither, and the shorter ones are kept.
         self.assertEqual(say("bed", [0.3, 2.6], errors=[0])[0], 0.3)
+        # Only then: where the middle fits takes, the shorter middle take's length is not the usual one.
+        self.assertEqual(say("big", [0.3, 0.5, 0.55, 0.9], errors=[0])[0], 0.5)
         # Of the takes that a word's chooser hears right, the first that its second ears hear right too; else the
         # first that the first of them does; else the first.
         self.assertEqual(say("bug", [0.5, 0.6, 0.7], errors=[0], unagreed_later={1, 2})[0], 0.7)
