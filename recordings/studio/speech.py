@@ -243,7 +243,7 @@ def say(voice_name, text, longest=None, as_played=None, ranked=True):
         for take, samples in usual_takes(said, longest):
             if (kept := chosen(take, samples)) is not None:
                 return kept
-        samples = said[-1][1] if said else None
+        samples = said[-1][1] if said else None  # for the fault below, should no take fit at any pace
         for _, _, samples in sorted(unagreed_takes, key=lambda entry: entry[:2]):
             if clean(samples, heard, listener, as_played):
                 return samples
