@@ -334,9 +334,9 @@ class VoicedClosureTest(unittest.TestCase):
                               ("cog!.", False), ("Cog.", False), ("big bag.", False)):
             with self.subTest(piece):
                 self.assertEqual(speech.closes_voiced(piece), voiced)
-        narrator, monster = speech.VOICES["narrator"], speech.VOICES["monster"]
+        narrator, robot = speech.VOICES["narrator"], speech.VOICES["robot"]
         self.assertEqual(speech.engine_recipe("cat.", narrator), speech.engine_recipe("cat."))
-        self.assertEqual(speech.engine_recipe("bag.", monster), speech.engine_recipe("bag."))
+        self.assertEqual(speech.engine_recipe("bag.", robot), speech.engine_recipe("bag."))
         self.assertNotEqual(speech.engine_recipe("{dog=[dˈɒːɡ]}.", narrator), speech.engine_recipe("{dog=[dˈɒːɡ]}."))
 
 

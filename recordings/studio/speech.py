@@ -18,7 +18,7 @@ class Voice(NamedTuple):
     length: float  # above 1 is slower than the voice's own pace
     speed: float  # played this much faster and higher, at the same pace
     effects: str = ""
-    pitch: float = 1  # raised this much in pitch, its formants kept where they are
+    pitch: float = 1  # its pitch times this (below 1 is deeper), its formants kept where they are
 
     def __repr__(self):
         # Part of every stamp: a field added after the first three is left out at its default, so that adding it
@@ -28,18 +28,18 @@ class Voice(NamedTuple):
         return f"Voice({', '.join(fields)})"
 
 
-# One voice, a woman's, in three characters: the monster higher and brighter, the robot with a machine's hum and ring,
+# One voice, a woman's, in three characters: the monster deeper and brighter, the robot with a machine's hum and ring,
 # and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and its
-# pitch raised with its formants kept: raised together (by 12%), or played faster, its vowels moved towards others and
-# it was misheard far more than the narrator.
+# pitch lowered with its formants kept. Raised with its formants (by 12%), or played faster, its vowels moved towards
+# others; raised alone (by 15% or more), however it was done, its words were misheard more than the narrator's, and
+# most often where a voiced sound begins (bus as "pass", van as "fan", jug as "chalk"). Lowered, they are not.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
-    "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=1.3),
+    "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
-# The voices whose words keep their voice into a final voiced stop's closure (see closure.py). Not the monster's: raised
-# in pitch, its bug so voiced was heard as a rude word.
-VOICED_CLOSURES = [VOICES["narrator"]]
+# The voices whose words keep their voice into a final voiced stop's closure (see closure.py).
+VOICED_CLOSURES = [VOICES["narrator"], VOICES["monster"]]
 # Words whose closure stays silent: so voiced, the narrator's cog was heard as a rude word.
 UNVOICED_CLOSURES = {"cog"}
 
@@ -351,7 +351,7 @@ def say_at_pace(voice, text, pace, take=1):
             if isinstance(piece, str):
                 samples = spoken_piece(piece, voice.length * voice.speed * pace, take)
                 start, end = audio.spoken_span(samples)
-                samples = raised(audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015), voice.pitch)
+                samples = pitched(audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015), voice.pitch)
                 if voice in VOICED_CLOSURES and closes_voiced(piece):
                     samples = closure.voiced_closure(samples)
             else:
@@ -360,12 +360,12 @@ def say_at_pace(voice, text, pace, take=1):
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
 
 
-def raised(samples, pitch):
-    """The samples higher in pitch by that factor, with the formants where they were (see voice.py)."""
+def pitched(samples, pitch):
+    """The samples at their pitch times that factor, with the formants where they were (see voice.py)."""
     if pitch == 1:
         return samples
     with tempfile.TemporaryDirectory() as folder:
-        given, made = Path(folder, "given.wav"), Path(folder, "raised.wav")
+        given, made = Path(folder, "given.wav"), Path(folder, "pitched.wav")
         tools.run("sox", *audio.raw_format(), "-", "-e", "floating-point", given, given=samples.tobytes())
         _voice.ask({"reshape": str(given), "pitch": pitch, "out": str(made)})
         return audio.load(made)
@@ -411,8 +411,8 @@ BAR_LEVEL = -15  # decibels under the stop's peak
 
 
 def pure_sound(cut, slowness, pitch=1):
-    """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for, raised in
-    pitch by that factor before a hum or a voice bar is laid under it: raised with it, a stop's burst would be taken
+    """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for, moved in
+    pitch by that factor before a hum or a voice bar is laid under it: moved with it, a stop's burst would be taken
     for a period of the voice and smeared."""
     before, kept, after = re.split(r"[][]", cut.carrier) if "[" in cut.carrier else ("", cut.carrier, "")
     split = len(before) if before else len(kept) if after.strip(".") else None
@@ -435,7 +435,7 @@ def pure_sound(cut, slowness, pitch=1):
     if wanted and audio.seconds(samples) < 0.7 * wanted:
         # The voice would not hold it that long: stretched, a hum or a hiss keeps its sound.
         samples = audio.through(samples, f"tempo -s {audio.seconds(samples) / wanted:.3f}")
-    samples = raised(samples, pitch)
+    samples = pitched(samples, pitch)
     if cut.hum:
         hum = audio.through(pure_sound(phonemes.HUM, slowness, pitch), "lowpass 400")[: len(samples)]
         samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -28, -12)])

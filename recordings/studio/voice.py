@@ -9,9 +9,10 @@ from what is heard, so a request may also give "split", the index of a symbol: t
 which the sound changes most within reach of that symbol's start, or with "manner": "voicing", where the voice of the
 vowel begins after it. With "last_word", the answer's "split" is the pause before the text's last word.
 
-A request {"reshape": "in.wav", "pitch": 1.3, "out": "out.wav"} raises the pitch of a recording by that factor and
-keeps its formants, so that the voice sounds higher without sounding smaller or blurred: the periods of its voice are
-laid closer together (overlap-add), its unvoiced sounds left as they are. The answer is {}.
+A request {"reshape": "in.wav", "pitch": 0.8, "out": "out.wav"} multiplies the pitch of a recording by that factor and
+keeps its formants, so that the voice sounds deeper (or higher) without sounding larger (or smaller) or blurred: the
+periods of its voice are laid further apart or closer together (overlap-add), its unvoiced sounds left as they are. The
+answer is {}.
 
 The model draws random noise as it speaks. Each request runs in a fresh session whose noise has a fixed seed, so the same
 request always gives the same samples.
