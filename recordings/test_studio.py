@@ -337,6 +337,7 @@ class VoicedClosureTest(unittest.TestCase):
         narrator, robot = speech.VOICES["narrator"], speech.VOICES["robot"]
         self.assertEqual(speech.engine_recipe("cat.", narrator), speech.engine_recipe("cat."))
         self.assertEqual(speech.engine_recipe("bag.", robot), speech.engine_recipe("bag."))
+        self.assertNotEqual(speech.engine_recipe("bag.", speech.VOICES["monster"]), speech.engine_recipe("bag."))
         self.assertNotEqual(speech.engine_recipe("{dog=[dˈɒːɡ]}.", narrator), speech.engine_recipe("{dog=[dˈɒːɡ]}."))
 
 

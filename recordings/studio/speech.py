@@ -31,8 +31,9 @@ class Voice(NamedTuple):
 # One voice, a woman's, in three characters: the monster deeper and brighter, the robot with a machine's hum and ring,
 # and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and its
 # pitch lowered with its formants kept. Raised with its formants (by 12%), or played faster, its vowels moved towards
-# others; raised alone (by 15% or more), however it was done, its words were misheard more than the narrator's, and
-# most often where a voiced sound begins (bus as "pass", van as "fan", jug as "chalk"). Lowered, they are not.
+# others. Raised alone (by 15% or 30%, by overlap-add, a phase vocoder or a vocoder), the narrator's own word files were
+# heard as the word about 5 points less often by the recogniser that judges the recordings, most often where a voiced
+# sound begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%, no less often.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
