@@ -33,7 +33,10 @@ class Voice(NamedTuple):
 # pitch lowered with its formants kept. Raised with its formants (by 12%), or played faster, its vowels moved towards
 # others. Raised alone (by 15% or 30%, by overlap-add, a phase vocoder or a vocoder), the narrator's own word files were
 # heard as the word about 5 points less often by the recogniser that judges the recordings, most often where a voiced
-# sound begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%, no less often.
+# sound begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%, no less often. A growl, its own voice an
+# octave lower laid 14 dB beneath, with the pitch lowered by 25%, was recorded and heard: the judge heard its word files
+# as the word one point less often than this monster's and whisper-small four less (whisper-medium three more), so the
+# monster has none.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
