@@ -37,11 +37,11 @@ class Voice(NamedTuple):
 # octave lower laid 14 dB beneath, with the pitch lowered by 25%, was recorded and heard: the judge heard its word files
 # as the word one point less often than this monster's and whisper-small four less (whisper-medium three more), so the
 # monster has none. Nor has it with the growl laid 10 dB under the middle of its vowels alone, clear of its consonants,
-# and its formants lowered by 5% as from a larger head: recorded and heard, its word files were heard as the word five
-# points less often by the judge and two less by whisper-small and whisper-medium, its vowels heard as others (pig as
-# "Peg", lid as "Lead", shed as "Shared") and van as "Fan". Spoken 11% slower than the narrator, as a big creature
-# might, it was heard six points less often by the judge and three less by whisper-small (dish as "Tish", gong as
-# "Kong", lid as "Laid"), so it keeps her pace.
+# the pitch lowered by 25% and the formants by 5%, as from a larger head: recorded and heard, its word files were heard
+# as the word five points less often by the judge and two less by whisper-small and whisper-medium, its vowels heard as
+# others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". Spoken 11% slower than the narrator, as a
+# big creature might, it was heard six points less often by the judge and three less by whisper-small and
+# whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
