@@ -2,11 +2,29 @@
 
 #include "platform/base/Trace.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+using XErrorHandler = int (*)(Display*, XErrorEvent*);
+XErrorHandler xlibsOwnHandler = nullptr;
+
+// SDL wakes its own waiting loop by sending a message to the window from a second connection. When the app closes just
+// then, the window can be gone by the time the X server reads the message, and Xlib's handler of the refusal ends the
+// program with status 1 as it shuts. A message to a window that is gone is nothing to stop for; any other error is.
+int handleXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return xlibsOwnHandler ? xlibsOwnHandler(display, error) : 0;
+}
+
+// Before SDL starts, so that SDL takes this handler for the one it passes on to and restores when it shuts.
+void forgiveMessagesToClosedWindows() {
+    if (!xlibsOwnHandler) xlibsOwnHandler = XSetErrorHandler(handleXError);
+}
 
 bool startVideo() {
     if (const Hush hush; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -22,6 +40,7 @@ Sdl::Sdl() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    forgiveMessagesToClosedWindows();
     if (!startVideo()) {
         SDL_Quit();
         throw Error("There is no display to open a window on");
