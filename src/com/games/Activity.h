@@ -50,6 +50,9 @@ protected:
     void praise();
     /// `praise` now, and `finish(true)` so many frames later.
     void winAfter(int frames);
+    /// The child's last answer is in, and what follows only shows its verdict: the countdown stops now, so that an
+    /// answer given in time is never overtaken by the clock while the verdict is still being shown.
+    void stopCountdown() { app.endTimer = true; }
 
     SoundChannel playSound(std::string_view name, PlayOptions options = {});
     /// Plays on the activity's own channel, which remembers only the sound started last and does not stop the one

@@ -103,7 +103,9 @@ void ICT_BottleTunes::judgeNote() {
     else
         verdict_ = Verdict::Wrong;
     if (tuneIsOver()) verdict_ = Verdict::Correct;
-    if (verdict_ != Verdict::None) disableInput();
+    if (verdict_ == Verdict::None) return;
+    disableInput();
+    stopCountdown();
 }
 
 void ICT_BottleTunes::endNote() {

@@ -64,6 +64,8 @@ void NUM_BalloonTree::startGame() {
 void NUM_BalloonTree::popBalloon(int slot) {
     if (jumper_.currentFrame() >= firstJumping || !correctBalloon_) return;
     correctBalloon_ = numeralOf(slot).currentFrame() == lowest_;
+    // A wrong balloon or the last right one decides the turn, though the walk to it takes seconds.
+    if (!correctBalloon_ || lowest_ == highest_) stopCountdown();
     target_ = slot;
     moveAlong_ = true;
     disarm(slot);

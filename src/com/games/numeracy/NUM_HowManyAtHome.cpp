@@ -98,6 +98,7 @@ void NUM_HowManyAtHome::answer(int slotsOut) {
     // A quick child answers before the question is asked, and must not hear it asked afterwards.
     untilQuestion_.stop();
     dontRepeat_ = true;
+    stopCountdown();
     rightAnswer_ = slotsOut == 0;
     boardCounter_.gotoAndStop(1);
     calculateBoard_ = true;
