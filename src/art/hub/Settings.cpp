@@ -117,10 +117,10 @@ void placeConfirmPage(Symbol& dialog) {
                                 .place(steady(cast::monster(Act::Sad)), at(400, 482));
     dialog.label(confirmFrame, "confirm")
         .place(question, page)
-        .place(text("Keep", heading(24)), at(212, 478), page)
-        .place(text("Reset", heading(24)), at(588, 478), page)
-        .child("noButton", crossButton(), at(212, 394).scaled(1.3), page)
-        .child("yesButton", tickButton(), at(588, 394).scaled(1.3), page);
+        .place(text("Reset", heading(24)), at(212, 478), page)
+        .place(text("Keep", heading(24)), at(588, 478), page)
+        .child("yesButton", tickButton(), at(212, 394).scaled(1.3), page)
+        .child("noButton", crossButton(), at(588, 394).scaled(1.3), page);
 }
 
 Symbol dialogBox() {

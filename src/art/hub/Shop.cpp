@@ -52,14 +52,15 @@ Symbol offer(Unlock kind, const std::string& name) {
         .place(sign, at(0, -215).turned(-12), soldOut);
 }
 
-/// It leaves the price buttons clear, so that a child can change their mind.
+/// It leaves the price buttons clear, so that a child can change their mind. The tick is on the left and the cross on
+/// the right, as on every question the app asks.
 Symbol confirmPurchase() {
     Symbol question = board({44, 150, 712, 284}, colour::cream, 32).stopAt(1);
     for (Unlock kind : {Unlock::Sticker, Unlock::Level})
         question.place(goods(kind), at(400, 328).scaled(0.95), on(frameFor(kind)));
     return question.child("popupText", text("", heading(40)), at(400, 212))
-        .child("closeButton", crossButton(), at(180, 326).scaled(1.6))
-        .child("buyButton", tickButton(), at(620, 326).scaled(1.6));
+        .child("buyButton", tickButton(), at(180, 326).scaled(1.6))
+        .child("closeButton", crossButton(), at(620, 326).scaled(1.6));
 }
 
 Symbol stall() {
