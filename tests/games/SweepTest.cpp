@@ -21,8 +21,8 @@ TEST_P(EveryActivity, IsWonByRightPlayLostByWrongAndUnharmedByMashing) {
 }
 
 // A child who answers in time is never overtaken by the countdown while the verdict is still being shown: it stands
-// still from the touch that decides the turn (a frame or two for the press and its release). Only in games that play on
-// after the last touch, a car that drives on or a parrot that flies on, is the turn decided later.
+// still from the touch that decides the turn (a frame or two for the press and its release), and not before. Only in
+// games that play on after the last touch, a car that drives on or a parrot that flies on, is the turn decided later.
 TEST_P(EveryActivity, StopsTheCountdownAtTheTouchThatDecidesARightTurn) {
     static const std::set<std::string> playingOn{"SaveTheBirds", "FlappyParrot"};
     if (playingOn.contains(GetParam())) GTEST_SKIP() << "decided after the last touch";
@@ -33,8 +33,12 @@ TEST_P(EveryActivity, StopsTheCountdownAtTheTouchThatDecidesARightTurn) {
             Listener ear;
             int lastTouch = -1;
             int stopped = -1;
+            int pressesAfterStop = 0;
             const auto touched = [&](PointerEvent&) { lastTouch = turn.frames(); };
-            turn.world().stage().pointerDown.add(&ear, touched);
+            turn.world().stage().pointerDown.add(&ear, [&](PointerEvent& event) {
+                touched(event);
+                if (stopped >= 0) ++pressesAfterStop;
+            });
             turn.world().stage().pointerUp.add(&ear, touched);
             turn.stepped.add(&ear, [&] {
                 if (stopped < 0 && (app.endTimer || turn.over())) stopped = turn.frames();
@@ -42,6 +46,8 @@ TEST_P(EveryActivity, StopsTheCountdownAtTheTouchThatDecidesARightTurn) {
             playTurn(turn, GetParam(), Manner::Right, seed);
             if (lastTouch < 0) continue; // played by moving the device or by voice
             EXPECT_LE(stopped - lastTouch, 2) << "level " << level << ", seed " << seed;
+            // Nor does it stop early, while the child still has something to do.
+            EXPECT_EQ(pressesAfterStop, 0) << "level " << level << ", seed " << seed;
         }
 }
 

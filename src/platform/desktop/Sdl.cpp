@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-using XErrorHandler = int (*)(Display*, XErrorEvent*);
 XErrorHandler xlibsOwnHandler = nullptr;
 
 // SDL wakes its own waiting loop by sending a message to the window from a second connection. When the app closes just
