@@ -107,6 +107,25 @@ TEST(Library, EverySymbolCanBeMadeAndShownOnEachOfItsFrames) {
     }
 }
 
+// A child who cannot read goes by position: every question the app asks has its tick on the left, its cross on the
+// right.
+TEST(Library, EveryYesOrNoQuestionHasItsTickOnTheLeft) {
+    players::Simulation world;
+    const auto quit = create("QuitPanel");
+    const auto dialog = create("DialogBox");
+    dialog->gotoAndStop("confirm");
+    const auto root = create("Glimmet");
+    root->gotoAndStop(2);
+    const Clip& shop = root->child("shopWindow.confirmPurchase");
+    const std::pair<const Clip*, const Clip*> questions[]{
+        {&quit->child("yesButton"), &quit->child("noButton")},
+        {&dialog->child("yesButton"), &dialog->child("noButton")},
+        {&shop.child("buyButton"), &shop.child("closeButton")},
+    };
+    for (const auto& [tick, cross] : questions)
+        EXPECT_LT(tick->localToStage({}).x, cross->localToStage({}).x) << tick->parent()->name();
+}
+
 TEST(Library, EveryRowOfTheTableHasItsActivity) {
     EXPECT_EQ(activityNames().size(), 53);
     for (const auto& row : com::hub::allLevels()) EXPECT_THAT(activityNames(), testing::Contains(row.gameName));
