@@ -1,5 +1,6 @@
 #include "platform/stage/Library.h"
 #include "art/Catalogue.h"
+#include "art/hub/Shell.h"
 #include "com/hub/Levels.h"
 #include "platform/base/Folders.h"
 #include "players/Simulation.h"
@@ -115,7 +116,7 @@ TEST(Library, EveryYesOrNoQuestionHasItsTickOnTheLeft) {
     const auto dialog = create("DialogBox");
     dialog->gotoAndStop("confirm");
     const auto root = create("Glimmet");
-    root->gotoAndStop(2);
+    root->gotoAndStop(hub::menuFrame);
     const Clip& shop = root->child("shopWindow.confirmPurchase");
     const std::pair<const Clip*, const Clip*> questions[]{
         {&quit->child("yesButton"), &quit->child("noButton")},

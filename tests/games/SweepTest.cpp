@@ -34,12 +34,11 @@ TEST_P(EveryActivity, StopsTheCountdownAtTheTouchThatDecidesARightTurn) {
             int lastTouch = -1;
             int stopped = -1;
             int pressesAfterStop = 0;
-            const auto touched = [&](PointerEvent&) { lastTouch = turn.frames(); };
-            turn.world().stage().pointerDown.add(&ear, [&](PointerEvent& event) {
-                touched(event);
+            turn.world().stage().pointerDown.add(&ear, [&](PointerEvent&) {
+                lastTouch = turn.frames();
                 if (stopped >= 0) ++pressesAfterStop;
             });
-            turn.world().stage().pointerUp.add(&ear, touched);
+            turn.world().stage().pointerUp.add(&ear, [&](PointerEvent&) { lastTouch = turn.frames(); });
             turn.stepped.add(&ear, [&] {
                 if (stopped < 0 && (app.endTimer || turn.over())) stopped = turn.frames();
             });
