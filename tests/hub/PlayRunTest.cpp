@@ -334,12 +334,16 @@ TEST_F(Playing, ScoresStopAtThreeDigits) {
 }
 
 TEST_F(Playing, OneTuneFollowsAnotherAfterTwoSecondsEvenIfATurnEndsBetweenThem) {
-    begin("EqualDucks");
+    library = &puppets();
+    launchWith({});
+    enterMenu();
+    const double start = runtime().now();
+    startRun("EqualDucks");
     const double length = mixer().sound("Tune5").length();
-    stepUntil([&] { return runtime().now() > length + 500; });
+    stepUntil([&] { return runtime().now() > start + length + 500; });
     puppet().finish(false);
     stepUntil([&] { return timesHeard("Tune") > 1; });
-    EXPECT_NEAR(runtime().now(), length + 2000, 100);
+    EXPECT_NEAR(runtime().now(), start + length + 2000, 100);
     EXPECT_EQ(timesHeard("Tune5"), 1);
 
     untilLive();

@@ -230,5 +230,50 @@ TEST_F(PointerRules, ASecondFingerTakesOverOnlyFromOneThatHasLainStill) {
     EXPECT_EQ(log, " up:stage down:b down:tray down:stage up:b up:tray up:stage click:b");
 }
 
+TEST_F(PointerRules, TheSecondTapOfADoubleTapDoesNotFallThroughWhatTheFirstTookAway) {
+    enum class Then { removed, hidden, refusing, kept };
+    struct Case {
+        Then then;
+        int framesApart;
+        Point moved;
+        bool reachesB;
+    };
+    for (const auto& [then, framesApart, moved, reachesB] : {
+             Case{Then::removed, 0, {}, false},
+             Case{Then::removed, 4, {10, -10}, false},
+             Case{Then::hidden, 1, {}, false},
+             Case{Then::refusing, 1, {}, false},
+             Case{Then::removed, 5, {}, true}, // 417 ms later: a tap of its own
+             Case{Then::removed, 1, {20, 0}, true},
+         }) {
+        Clip& button = show(Symbol().place(square, at(onB)));
+        const std::shared_ptr<Node> held = button.shared_from_this();
+        button.click.add(this, [&button, then] {
+            if (then == Then::removed) button.removeFromParent();
+            if (then == Then::hidden) button.hide();
+            if (then == Then::refusing) button.setTakesInput(false);
+        });
+        world.tap(onB);
+        world.step(framesApart);
+        log.clear();
+        world.tap(onB + moved);
+        EXPECT_EQ(log.find("down:b") != std::string::npos, reachesB) << static_cast<int>(then) << ", " << framesApart;
+        EXPECT_EQ(log.find("down:b") == std::string::npos, log.find("click:b") == std::string::npos);
+        if (button.parent()) button.removeFromParent();
+        world.step(6);
+    }
+
+    // A button that stays takes both taps, as do the things a child taps in turn.
+    int clicks = 0;
+    Clip& button = show(Symbol().place(square, at(onB)));
+    button.click.add(this, [&clicks] { ++clicks; });
+    world.tap(onB);
+    world.tap(onB);
+    EXPECT_EQ(clicks, 2);
+    log.clear();
+    world.tap(onA);
+    EXPECT_EQ(log, " down:a down:tray down:stage up:a up:tray up:stage click:a");
+}
+
 } // namespace
 } // namespace art

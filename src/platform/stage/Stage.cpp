@@ -13,6 +13,14 @@ namespace {
 constexpr double restingWander = 8;
 constexpr double restingMs = 1000;
 
+/// Whether it is on the stage, shown and taking presses.
+bool takesPresses(const Clip& clip) {
+    if (!clip.onStage()) return false;
+    for (const Node* node = &clip; node; node = node->parent())
+        if (!node->visible() || !node->takesInput()) return false;
+    return true;
+}
+
 } // namespace
 
 Stage::Stage() = default;
@@ -54,8 +62,10 @@ void Stage::press(Point position, long long finger, bool shiftKey) {
     if (press_ && press_->finger != finger && now - press_->restingSince < restingMs) return;
     cancelPress();
     pointer_ = position;
+    if (fallsThrough(position, now)) return;
     Clip& target = targetAt(position);
     press_ = {finger, {&target, target.watch()}, position, now};
+    lastTap_ = Tap{{&target, target.watch()}, position, now};
     hover(&target);
     dispatch(&Clip::pointerDown, target, shiftKey);
     settle();
@@ -102,6 +112,16 @@ void Stage::releaseKey(Key key) {
     KeyEvent event{key};
     keyUp.emit(event);
     settle();
+}
+
+/// A child who double-taps a button means one tap. When the first took the button away, as a close button or a
+/// screen's button does, the second would land on whatever lay beneath it: a tile answered wrong, or the next
+/// screen's button. Such a press goes nowhere, and nor does its release.
+bool Stage::fallsThrough(Point position, double now) const {
+    if (!lastTap_ || now - lastTap_->at > doubleTapMs || distance(position, lastTap_->place) > doubleTapReach)
+        return false;
+    const Clip* first = lastTap_->target.get();
+    return first != this && (!first || !takesPresses(*first));
 }
 
 void Stage::hover(Clip* target) {

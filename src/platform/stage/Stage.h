@@ -15,6 +15,9 @@ class Stage : public Clip {
 public:
     /// The mouse hovers between presses; any other number is a finger.
     static constexpr long long mouse = -1;
+    /// Two presses this close in time and place are one double tap.
+    static constexpr double doubleTapMs = 400;
+    static constexpr double doubleTapReach = 16;
 
     Stage();
     ~Stage() override;
@@ -63,9 +66,15 @@ private:
         Point restingPlace;
         double restingSince;
     };
+    struct Tap {
+        Remembered target;
+        Point place;
+        double at;
+    };
 
     void enrol(Clip& clip) { animated_.push_back({&clip, clip.watch()}); }
     void keepUntilSettled(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
+    bool fallsThrough(Point position, double now) const;
     void hover(Clip* target);
     void dispatch(PointerSignal Clip::*signal, Clip& target, bool shiftKey = false);
 
@@ -74,6 +83,8 @@ private:
     std::vector<std::shared_ptr<Node>> removed_;
     Point pointer_;
     std::optional<Press> press_;
+    /// The last press, kept a moment to tell a double tap from two taps.
+    std::optional<Tap> lastTap_;
     Remembered hovered_;
 };
 
