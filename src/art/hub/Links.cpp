@@ -33,7 +33,7 @@ Symbol gate() {
         .place("hub/links#gate-card", at(400, 286))
         .place("hub/links#padlock", at(206, 112))
         .place(text("For grown-ups", heading(42)), at(420, 116))
-        .place(text("Type the answer to go on.", caption(24)), at(420, 156))
+        .place(text("Enter the answer to go on.", caption(24)), at(420, 156))
         .child("question", text("", {.size = 52, .bold = true, .align = Align::Right}), at(346, sumY + 18))
         .place("hub/links#answer-box", at(420, sumY))
         .child("answer", text("", heading(52)), at(420, sumY + 18))
