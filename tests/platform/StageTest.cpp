@@ -238,7 +238,7 @@ TEST_F(PointerRules, TheSecondTapOfADoubleTapDoesNotFallThroughWhatTheFirstTookA
         Point moved;
         bool reachesB;
     };
-    for (const auto& [then, framesApart, moved, reachesB] : {
+    for (const Case& each : {
              Case{Then::removed, 0, {}, false},
              Case{Then::removed, 4, {10, -10}, false},
              Case{Then::hidden, 1, {}, false},
@@ -248,16 +248,17 @@ TEST_F(PointerRules, TheSecondTapOfADoubleTapDoesNotFallThroughWhatTheFirstTookA
          }) {
         Clip& button = show(Symbol().place(square, at(onB)));
         const std::shared_ptr<Node> held = button.shared_from_this();
-        button.click.add(this, [&button, then] {
+        button.click.add(this, [&button, then = each.then] {
             if (then == Then::removed) button.removeFromParent();
             if (then == Then::hidden) button.hide();
             if (then == Then::refusing) button.setTakesInput(false);
         });
         world.tap(onB);
-        world.step(framesApart);
+        world.step(each.framesApart);
         log.clear();
-        world.tap(onB + moved);
-        EXPECT_EQ(log.find("down:b") != std::string::npos, reachesB) << static_cast<int>(then) << ", " << framesApart;
+        world.tap(onB + each.moved);
+        EXPECT_EQ(log.find("down:b") != std::string::npos, each.reachesB)
+            << static_cast<int>(each.then) << ", " << each.framesApart;
         EXPECT_EQ(log.find("down:b") == std::string::npos, log.find("click:b") == std::string::npos);
         if (button.parent()) button.removeFromParent();
         world.step(6);
