@@ -49,6 +49,18 @@ TEST_F(MenuScreen, ABurstOfStarsNeverCallsTheStartOff) {
     }
 }
 
+TEST_F(MenuScreen, ADoubleTapOnTheWayBackDoesNotOpenWhatTheSplashHasThere) {
+    // The splash's settings button lies where the menu's way back was. Both taps come within a frame, as a quick
+    // double click does.
+    openMenu();
+    const Point place = players::touchPoint(hub->child("menuControls.backButton")).value();
+    world->tap(place);
+    world->tap(place);
+    step(40);
+    EXPECT_FALSE(hub->onMenu());
+    EXPECT_EQ(hub->getDialogClip(), nullptr);
+}
+
 TEST_F(MenuScreen, EachPanelTakesAllInputUntilBackClosesIt) {
     conditions.screen = {1400, 600};
     openMenu();

@@ -230,50 +230,56 @@ TEST_F(PointerRules, ASecondFingerTakesOverOnlyFromOneThatHasLainStill) {
     EXPECT_EQ(log, " up:stage down:b down:tray down:stage up:b up:tray up:stage click:b");
 }
 
-TEST_F(PointerRules, TheSecondTapOfADoubleTapDoesNotFallThroughWhatTheFirstTookAway) {
-    enum class Then { removed, hidden, refusing, kept };
+TEST_F(PointerRules, TheSecondTapOfADoubleTapDoesNotFallThroughWhatTheFirstTookAwayOrCovered) {
+    // A button over b, in a panel beside a second button; the page that it may open covers them all.
+    enum class Then { removed, hidden, refusing, covered, kept };
     struct Case {
         Then then;
         int framesApart;
-        Point moved;
-        bool reachesB;
+        Point second;
+        const char* reaches;
     };
+    const Art small = hitArea(40, 40);
+    constexpr Point beside = onB + Point{40, 0};
     for (const Case& each : {
-             Case{Then::removed, 0, {}, false},
-             Case{Then::removed, 4, {10, -10}, false},
-             Case{Then::hidden, 1, {}, false},
-             Case{Then::refusing, 1, {}, false},
-             Case{Then::removed, 5, {}, true}, // 417 ms later: a tap of its own
-             Case{Then::removed, 1, {20, 0}, true},
+             Case{Then::removed, 0, onB, ""},
+             Case{Then::removed, 4, onB + Point{15, -15}, ""},
+             Case{Then::hidden, 1, onB, ""},
+             Case{Then::refusing, 1, onB, ""},
+             Case{Then::covered, 1, onB, ""},
+             Case{Then::removed, 5, onB, "b"}, // 417 ms later: a tap of its own
+             Case{Then::removed, 1, onB + Point{30, 0}, "neighbour"},
+             Case{Then::kept, 0, onB, "button"},
+             Case{Then::kept, 1, onB + Point{22, 0}, "neighbour"},
          }) {
-        Clip& button = show(Symbol().place(square, at(onB)));
-        const std::shared_ptr<Node> held = button.shared_from_this();
-        button.click.add(this, [&button, then = each.then] {
+        Clip& panel = show(Symbol()
+                               .child("button", Symbol().place(small), at(onB))
+                               .child("neighbour", Symbol().place(small), at(beside)));
+        Clip& button = panel.child("button");
+        std::string reached;
+        std::shared_ptr<Node> page;
+        for (Clip* clip : {&button, &panel.child("neighbour")})
+            clip->pointerDown.add(this, [&reached, clip] { reached = clip->name(); });
+        button.click.add(this, [&, then = each.then] {
             if (then == Then::removed) button.removeFromParent();
             if (then == Then::hidden) button.hide();
             if (then == Then::refusing) button.setTakesInput(false);
+            if (then != Then::covered) return;
+            page = show(Symbol().place(square, at(onB))).shared_from_this();
+            page->asClip()->pointerDown.add(this, [&reached] { reached = "page"; });
         });
         world.tap(onB);
         world.step(each.framesApart);
         log.clear();
-        world.tap(onB + each.moved);
-        EXPECT_EQ(log.find("down:b") != std::string::npos, each.reachesB)
-            << static_cast<int>(each.then) << ", " << each.framesApart;
+        reached.clear();
+        world.tap(each.second);
+        if (log.find("down:b") != std::string::npos) reached = "b";
+        EXPECT_EQ(reached, each.reaches) << static_cast<int>(each.then) << ", " << each.framesApart;
         EXPECT_EQ(log.find("down:b") == std::string::npos, log.find("click:b") == std::string::npos);
-        if (button.parent()) button.removeFromParent();
+        panel.removeFromParent();
+        if (page) page->removeFromParent();
         world.step(6);
     }
-
-    // A button that stays takes both taps, as do the things a child taps in turn.
-    int clicks = 0;
-    Clip& button = show(Symbol().place(square, at(onB)));
-    button.click.add(this, [&clicks] { ++clicks; });
-    world.tap(onB);
-    world.tap(onB);
-    EXPECT_EQ(clicks, 2);
-    log.clear();
-    world.tap(onA);
-    EXPECT_EQ(log, " down:a down:tray down:stage up:a up:tray up:stage click:a");
 }
 
 } // namespace

@@ -24,7 +24,6 @@ protected:
     void launch(const std::function<void()>& prepare = {}) {
         quit();
         world.emplace(library ? *library : art::library(), conditions);
-        lastTap_.reset();
         if (prepare) prepare();
         hub = &stage().addChild(create<com::Glimmet>("Glimmet"));
     }
@@ -40,17 +39,13 @@ protected:
         if (hub->getAboutClip()) tap(hub->getAboutClip()->child("playControls.playButton"));
     }
 
-    /// Taps where the clip shows, and throws when no press can reach it. No frame passes, unless the last tap was
-    /// made at the same place so lately that this one would be its double tap: it then waits as a child would.
+    /// Taps where the clip shows, and throws when no press can reach it. No frame passes, unless the tap would be
+    /// taken for the second of a double tap on what the last one took away: it then waits as a child would.
     void tap(const Clip& clip) {
         auto point = players::touchPoint(clip);
-        if (point && lastTap_ && distance(*point, lastTap_->first) <= Stage::doubleTapReach) {
-            while (runtime().now() - lastTap_->second <= Stage::doubleTapMs) step();
-            point = players::touchPoint(clip);
-        }
+        for (; point && stage().fallsThrough(*point); point = players::touchPoint(clip)) step();
         if (!point) throw Error("No press can reach \"" + clip.name() + '"');
         world->tap(*point);
-        lastTap_ = {*point, runtime().now()};
     }
     void tap(std::string_view path) { tap(hub->child(path)); }
     static void escape() { stage().pressKey(Key::Escape); }
@@ -80,7 +75,6 @@ private:
     }
 
     ScratchFolder folder_;
-    std::optional<std::pair<Point, double>> lastTap_;
 
 protected:
     players::Conditions conditions;

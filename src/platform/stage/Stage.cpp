@@ -12,6 +12,9 @@ namespace {
 /// A finger that stays within this many units for this long is a thumb gripping the screen.
 constexpr double restingWander = 8;
 constexpr double restingMs = 1000;
+/// Two presses this close in time and place are one double tap.
+constexpr double doubleTapMs = 400;
+constexpr double doubleTapReach = 24;
 
 /// Whether it is on the stage, shown and taking presses.
 bool takesPresses(const Clip& clip) {
@@ -62,7 +65,7 @@ void Stage::press(Point position, long long finger, bool shiftKey) {
     if (press_ && press_->finger != finger && now - press_->restingSince < restingMs) return;
     cancelPress();
     pointer_ = position;
-    if (fallsThrough(position, now)) return;
+    if (fallsThrough(position)) return;
     Clip& target = targetAt(position);
     press_ = {finger, {&target, target.watch()}, position, now};
     lastTap_ = Tap{{&target, target.watch()}, position, now};
@@ -114,14 +117,19 @@ void Stage::releaseKey(Key key) {
     settle();
 }
 
-/// A child who double-taps a button means one tap. When the first took the button away, as a close button or a
-/// screen's button does, the second would land on whatever lay beneath it: a tile answered wrong, or the next
-/// screen's button. Such a press goes nowhere, and nor does its release.
-bool Stage::fallsThrough(Point position, double now) const {
-    if (!lastTap_ || now - lastTap_->at > doubleTapMs || distance(position, lastTap_->place) > doubleTapReach)
+// A child who double-taps a button means one tap. When the first took the button away, as a close button or a screen's
+// button does, or laid a page over it, the second would land on whatever now lies there: a tile answered wrong, or the
+// next screen's button.
+bool Stage::fallsThrough(Point position) {
+    if (!lastTap_ || runtime().now() - lastTap_->at > doubleTapMs ||
+        distance(position, lastTap_->place) > doubleTapReach)
         return false;
     const Clip* first = lastTap_->target.get();
-    return first != this && (!first || !takesPresses(*first));
+    if (first == this) return false;
+    if (!first || !takesPresses(*first)) return true;
+    // Still there, it may take the second tap, as may what lies beside it.
+    const Clip* around = first->parent();
+    return !targetAt(position).isWithin(around ? *around : *first);
 }
 
 void Stage::hover(Clip* target) {

@@ -15,9 +15,6 @@ class Stage : public Clip {
 public:
     /// The mouse hovers between presses; any other number is a finger.
     static constexpr long long mouse = -1;
-    /// Two presses this close in time and place are one double tap.
-    static constexpr double doubleTapMs = 400;
-    static constexpr double doubleTapReach = 16;
 
     Stage();
     ~Stage() override;
@@ -45,6 +42,9 @@ public:
 
     /// The clip that a press here would go to: the stage itself where nothing else takes it.
     Clip& targetAt(Point position);
+    /// Whether a press here now would be the second tap of a double tap whose first took away what it tapped, or
+    /// laid something over it: such a press goes nowhere, and nor does its release.
+    bool fallsThrough(Point position);
 
     /// Frees the nodes removed since the last time. No handler may be running.
     void settle();
@@ -74,7 +74,6 @@ private:
 
     void enrol(Clip& clip) { animated_.push_back({&clip, clip.watch()}); }
     void keepUntilSettled(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
-    bool fallsThrough(Point position, double now) const;
     void hover(Clip* target);
     void dispatch(PointerSignal Clip::*signal, Clip& target, bool shiftKey = false);
 
