@@ -122,8 +122,10 @@ class UnitTest(unittest.TestCase):
     def test_a_unit_that_stops_while_loud_clicks_and_a_faded_one_does_not(self):
         loud = self.sound(("voice", 0.2))
         faded = loud * numpy.concatenate([numpy.ones(len(loud) - 1323), numpy.linspace(1, 0, 1323)])
-        self.assertIn("clicks", " ".join(units.faults("a", loud, self.RATE)))
-        self.assertEqual(units.faults("a", faded, self.RATE), [])
+        silence = numpy.zeros(round(0.03 * self.RATE))
+        for ending, clicks in ((loud, True), (faded, False)):
+            for then in (ending, numpy.concatenate([ending, silence])):  # as a unit at the end of a line is followed
+                self.assertEqual("clicks" in " ".join(units.faults("a", then, self.RATE)), clicks)
 
     def test_a_voiced_stop_is_voiced_within_20_ms_of_its_release(self):
         def faults(*parts):

@@ -6,6 +6,7 @@ import numpy
 VOICED_STOPS = ("b", "d", "g", "j")
 END = 0.005  # the last seconds, which must be well under the peak
 QUIETER_END = 10.0  # decibels under the peak that the end must be
+SILENT = 60.0  # decibels under the peak below which what follows a unit is taken for silence
 MOST_NOISE = 0.020  # seconds of noise allowed between a voiced stop's release and its voice
 FRAME, STEP = 0.010, 0.001  # the window in which voicing is looked for, and how far it moves
 LOWEST, HIGHEST = 80, 500  # the pitches, in Hz, of a voice; periodic energy under 500 Hz is voicing
@@ -15,9 +16,14 @@ HEARD = 40.0  # decibels under the peak at which a unit's sound is taken to begi
 
 
 def end_drop(samples, rate):
-    """Decibels by which the last END seconds stay under the unit's peak."""
-    peak = numpy.abs(samples).max()
-    tail = numpy.abs(samples[-max(1, round(END * rate)) :]).max()
+    """Decibels by which the last END seconds of the sound stay under the unit's peak. A unit may be followed by
+    silence (a line that ends in one is), so the sound ends where it last rises over SILENT under the peak: a sound
+    cut off while loud still clicks into the silence after it."""
+    level = numpy.abs(samples)
+    peak = level.max()
+    heard = numpy.nonzero(level >= peak * 10 ** (-SILENT / 20))[0]
+    end = int(heard[-1]) + 1 if len(heard) else len(samples)
+    tail = level[max(0, end - max(1, round(END * rate))) : end].max()
     return 20 * numpy.log10(peak / max(tail, 1e-9))
 
 
