@@ -43,8 +43,8 @@ class Voice(NamedTuple):
 # big creature might, it was heard six points less often by the judge and three less by whisper-small and
 # whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. Lowered by two fifths rather
 # than a fifth (to about 115 Hz, against 155 and her 190), its word files were heard as the word seven points less
-# often by the judge (68.1% against 75.5%), its voice measured rougher, and its words came out about 2 LU under the level
-# of speech, so it keeps a fifth.
+# often by the judge (68.1% against 75.5%), its voice measured rougher, and its words came out about 2 LU under the
+# level of speech, so it keeps a fifth.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
