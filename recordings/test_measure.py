@@ -1,6 +1,7 @@
 """Tests of the scoring behind `measure`, which need no recogniser. Run with `python3 -B recordings/test_measure.py`."""
 
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
@@ -122,9 +123,14 @@ class UnitTest(unittest.TestCase):
     def test_a_unit_that_stops_while_loud_clicks_and_a_faded_one_does_not(self):
         loud = self.sound(("voice", 0.2))
         faded = loud * numpy.concatenate([numpy.ones(len(loud) - 1323), numpy.linspace(1, 0, 1323)])
+        from studio import mixdown
+
+        # A unit at the end of a line is followed by silence, into which its MP3 smears a little coding noise.
         silence = numpy.zeros(round(0.03 * self.RATE))
+        speech = types.SimpleNamespace(kind="speech")
         for ending, clicks in ((loud, True), (faded, False)):
-            for then in (ending, numpy.concatenate([ending, silence])):  # as a unit at the end of a line is followed
+            followed = numpy.concatenate([ending, silence])
+            for then in (ending, followed, numpy.asarray(mixdown.decoded(mixdown.encode(followed, speech)))):
                 self.assertEqual("clicks" in " ".join(units.faults("a", then, self.RATE)), clicks)
 
     def test_a_voiced_stop_is_voiced_within_20_ms_of_its_release(self):

@@ -17,8 +17,10 @@ HEARD = 40.0  # decibels under the peak at which a unit's sound is taken to begi
 
 def end_drop(samples, rate):
     """Decibels by which the last END seconds of the sound stay under the unit's peak. A unit may be followed by
-    silence (a line that ends in one is), so the sound ends where it last rises over SILENT under the peak: a sound
-    cut off while loud still clicks into the silence after it."""
+    silence (a line that ends in one is), so the sound is taken to end where it last rises over SILENT under the peak.
+    After an MP3 is decoded, a sound cut off while loud is followed by some milliseconds of coding noise, and where
+    that noise stands over SILENT it can hide the cut: of twenty harmonic tones cut off at full level, this finds
+    sixteen."""
     level = numpy.abs(samples)
     peak = level.max()
     heard = numpy.nonzero(level >= peak * 10 ** (-SILENT / 20))[0]
