@@ -41,10 +41,10 @@ class Voice(NamedTuple):
 # as the word five points less often by the judge and two less by whisper-small and whisper-medium, its vowels heard as
 # others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". Spoken 11% slower than the narrator, as a
 # big creature might, it was heard six points less often by the judge and three less by whisper-small and
-# whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. Lowered by two fifths rather
-# than a fifth (to about 115 Hz, against 155 and her 190), its word files were heard as the word seven points less
-# often by the judge (68.1% against 75.5%), its voice measured rougher, and its words came out about 2 LU under the
-# level of speech, so it keeps a fifth.
+# whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40%
+# rather than 20% (to a median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its word files were
+# heard as the word seven points less often by the judge (68.1% against 75.5%), and its voice measured rougher (the
+# median harmonics-to-noise ratio of its units fell from 14.1 to 12.7 dB), so it stays at 20%.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
