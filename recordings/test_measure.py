@@ -125,13 +125,15 @@ class UnitTest(unittest.TestCase):
         faded = loud * numpy.concatenate([numpy.ones(len(loud) - 1323), numpy.linspace(1, 0, 1323)])
         from studio import mixdown
 
-        # A unit at the end of a line is followed by silence, into which its MP3 smears a little coding noise.
+        # A unit at the end of a line is followed by silence. Its MP3 smears a little coding noise into that silence,
+        # which must not make a faded unit click (whether it hides a cut depends on where the cut falls in the frames).
         silence = numpy.zeros(round(0.03 * self.RATE))
-        speech = types.SimpleNamespace(kind="speech")
         for ending, clicks in ((loud, True), (faded, False)):
-            followed = numpy.concatenate([ending, silence])
-            for then in (ending, followed, numpy.asarray(mixdown.decoded(mixdown.encode(followed, speech)))):
+            for then in (ending, numpy.concatenate([ending, silence])):
                 self.assertEqual("clicks" in " ".join(units.faults("a", then, self.RATE)), clicks)
+        speech = types.SimpleNamespace(kind="speech")
+        decoded = numpy.asarray(mixdown.decoded(mixdown.encode(numpy.concatenate([faded, silence]), speech)))
+        self.assertEqual(units.faults("a", decoded, self.RATE), [])
 
     def test_a_voiced_stop_is_voiced_within_20_ms_of_its_release(self):
         def faults(*parts):

@@ -19,8 +19,8 @@ def end_drop(samples, rate):
     """Decibels by which the last END seconds of the sound stay under the unit's peak. A unit may be followed by
     silence (a line that ends in one is), so the sound is taken to end where it last rises over SILENT under the peak.
     After an MP3 is decoded, a sound cut off while loud is followed by some milliseconds of coding noise, and where
-    that noise stands over SILENT it can hide the cut: of twenty harmonic tones cut off at full level, this finds
-    sixteen."""
+    that noise stands over SILENT it hides the cut: depending on where the cut falls in the MP3's frames, this finds
+    from a quarter to four fifths of such cuts in sets of harmonic tones."""
     level = numpy.abs(samples)
     peak = level.max()
     heard = numpy.nonzero(level >= peak * 10 ** (-SILENT / 20))[0]
