@@ -23,8 +23,7 @@ def end_drop(samples, rate):
     from a quarter to four fifths of such cuts in sets of harmonic tones."""
     level = numpy.abs(samples)
     peak = level.max()
-    heard = numpy.nonzero(level >= peak * 10 ** (-SILENT / 20))[0]
-    end = int(heard[-1]) + 1 if len(heard) else len(samples)
+    end = int(numpy.nonzero(level >= peak * 10 ** (-SILENT / 20))[0][-1]) + 1  # the peak itself is always heard
     tail = level[max(0, end - max(1, round(END * rate))) : end].max()
     return 20 * numpy.log10(peak / max(tail, 1e-9))
 
