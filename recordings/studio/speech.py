@@ -44,10 +44,12 @@ class Voice(NamedTuple):
 # whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40%
 # rather than 20% (to a median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its word files were
 # heard as the word seven points less often by the judge (68.1% against 75.5%), and its voice measured rougher (the
-# median harmonics-to-noise ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With its formants lowered by 8% as
-# well, as from a larger head, and no growl (chosen because whisper-small and whisper-medium heard the narrator's own
-# word files so changed no worse), the judge heard its word files as the word four points less often (71.3% against
-# 75.5%: bag as "Bad", dog as "Talk", van as "Fan"), so its formants stay where they are.
+# median harmonics-to-noise ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With its pitch lowered by 20% and
+# its formants by 8%, as from a larger head, and no growl, both by Praat's change of gender (chosen because
+# whisper-medium and whisper-small heard the narrator's own word files so changed no worse than with her pitch lowered
+# alone: 75.5% against 72.3%, and 72.3% against 71.3%), the judge heard its word files as the word four points less
+# often (71.3% against 75.5%: bag as "Bad", dog as "Talk", van as "Fan"), so its formants stay where they are. That
+# change of gender also draws fresh noise into every hiss and burst, unless its random numbers are seeded first.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
