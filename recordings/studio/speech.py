@@ -50,6 +50,13 @@ class Voice(NamedTuple):
 # alone: 75.5% against 72.3%, and 72.3% against 71.3%), the judge heard its word files as the word four points less
 # often (71.3% against 75.5%: bag as "Bad", dog as "Talk", van as "Fan"), so its formants stay where they are. That
 # change of gender also draws fresh noise into every hiss and burst, unless its random numbers are seeded first.
+# Spoken instead by the engine's man's voice (en_US-john-medium), its pitch lowered by 15% to a median of 74 Hz over
+# its word files, the monster was plainly deeper, and the judge heard its word files as the word more often (79.8%
+# against 75.5%), but heard cork as "Cock." That voice learnt its sounds from American speech: the vowels that
+# British speech says with no r (/ar/, /or/, /er/, /ur/, /air/, /ear/) came out with one (the third formant of /er/
+# and /ur/ at about 2,000 Hz, against 3,500 Hz), /m/ opened into a vowel, /v/ lost its friction, /w/ came out as "wi",
+# and it measured far rougher (a median harmonics-to-noise ratio over the word files of 4.2 dB, against 11.9 dB), so
+# the monster stays the narrator's voice.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
