@@ -95,6 +95,29 @@ bool isDrawable(const Matrix& matrix) {
            std::abs(matrix.ty) < far;
 }
 
+/// How many rows ahead of the first layer of a region its lines of the screen's memory are asked for. That layer is
+/// the first to write them since the window's server read them, and it cost most in waiting for each line to come in.
+constexpr int rowsAhead = 4;
+
+/// Asks for the lines under a stretch of pixels to be brought into the cache, to be written.
+void fetchForWriting(std::span<const std::uint32_t> pixels) {
+    const auto fetch = [](const void* at) {
+#if defined(__x86_64__) || defined(__i386__)
+        // Spelt out, as the compiler drops a prefetch for writing unless built for processors that have one. Older
+        // processors take it for no operation.
+        asm volatile("prefetchw %0" ::"m"(*static_cast<const char*>(at)));
+#else
+        __builtin_prefetch(at, 1);
+#endif
+    };
+    if (pixels.empty()) return;
+    const auto* const bytes = reinterpret_cast<const char*>(pixels.data());
+    constexpr std::size_t line = 64;
+    for (std::size_t offset = 0; offset < pixels.size_bytes(); offset += line) fetch(bytes + offset);
+    // The last pixel's line, where the stretch does not start at a line's start.
+    fetch(bytes + pixels.size_bytes() - 1);
+}
+
 } // namespace
 
 /// A clip's parts laid flat in one picture, in the clip's own space: as the parts stand at `scale`, upright.
@@ -313,12 +336,19 @@ void Renderer::paint(Bitmap& target, const PixelRect& region) {
     // Nothing behind a backdrop is drawn.
     const auto backdrop =
         std::find_if(items_.rbegin(), items_.rend(), [&](const Item& item) { return hides(item, region); });
+    for (int y = region.y; y < std::min(region.y + rowsAhead, region.bottom()); ++y)
+        fetchForWriting(target.row(y).subspan(region.x, region.width));
     if (backdrop == items_.rend())
-        for (int y = region.y; y < region.bottom(); ++y)
+        for (int y = region.y; y < region.bottom(); ++y) {
+            fetchAhead(target, region, y);
             std::ranges::fill(target.row(y).subspan(region.x, region.width), 0xFF000000 | background_);
+        }
     const auto first = backdrop == items_.rend() ? items_.begin() : std::prev(backdrop.base());
+    // A backdrop covers the region, so it lays the first layer.
+    bool bottom = backdrop != items_.rend();
     for (const Item& item : std::span(first, items_.end()))
-        if (const PixelRect part = item.box.intersected(region); !part.empty()) paintItem(item, target, part);
+        if (const PixelRect part = item.box.intersected(region); !part.empty())
+            paintItem(item, target, part, std::exchange(bottom, false));
 }
 
 bool Renderer::hides(const Item& item, const PixelRect& region) {
@@ -328,7 +358,11 @@ bool Renderer::hides(const Item& item, const PixelRect& region) {
     return sprite && (*sprite)->hides(region.moved(-item.x, -item.y));
 }
 
-void Renderer::paintItem(const Item& item, Bitmap& target, const PixelRect& region) {
+void Renderer::fetchAhead(Bitmap& target, const PixelRect& region, int y) {
+    if (y + rowsAhead < region.bottom()) fetchForWriting(target.row(y + rowsAhead).subspan(region.x, region.width));
+}
+
+void Renderer::paintItem(const Item& item, Bitmap& target, const PixelRect& region, bool first) {
     const auto pixels = sprites_.lookUp(item.recipe, !item.tumbles);
     const auto opacity = static_cast<std::uint32_t>(std::lround(255 * item.alpha));
     std::vector<std::uint32_t> front;
@@ -343,6 +377,7 @@ void Renderer::paintItem(const Item& item, Bitmap& target, const PixelRect& regi
         blendPixels(front.data(), back, opacity);
     };
     for (int y = region.y; y < region.bottom(); ++y) {
+        if (first) fetchAhead(target, region, y);
         const auto row = target.row(y).subspan(region.x, region.width);
         if (!item.mask) {
             lay(y, row);
