@@ -103,8 +103,8 @@ constexpr int rowsAhead = 4;
 void fetchForWriting(std::span<const std::uint32_t> pixels) {
     const auto fetch = [](const void* at) {
 #if defined(__x86_64__) || defined(__i386__)
-        // Spelt out, as the compiler drops a prefetch for writing unless built for processors that have one. Older
-        // processors take it for no operation.
+        // Spelt out, as a compiler building for every processor makes no prefetch for writing. Older processors take
+        // it for no operation.
         asm volatile("prefetchw %0" ::"m"(*static_cast<const char*>(at)));
 #else
         __builtin_prefetch(at, 1);
@@ -116,6 +116,11 @@ void fetchForWriting(std::span<const std::uint32_t> pixels) {
     for (std::size_t offset = 0; offset < pixels.size_bytes(); offset += line) fetch(bytes + offset);
     // The last pixel's line, where the stretch does not start at a line's start.
     fetch(bytes + pixels.size_bytes() - 1);
+}
+
+/// While row y of the region is laid, asks for the row `rowsAhead` below it.
+void fetchAhead(Bitmap& target, const PixelRect& region, int y) {
+    if (y + rowsAhead < region.bottom()) fetchForWriting(target.row(y + rowsAhead).subspan(region.x, region.width));
 }
 
 } // namespace
@@ -356,10 +361,6 @@ bool Renderer::hides(const Item& item, const PixelRect& region) {
     const auto pixels = sprites_.lookUp(item.recipe, !item.tumbles);
     const Sprite* const* sprite = std::get_if<const Sprite*>(&pixels);
     return sprite && (*sprite)->hides(region.moved(-item.x, -item.y));
-}
-
-void Renderer::fetchAhead(Bitmap& target, const PixelRect& region, int y) {
-    if (y + rowsAhead < region.bottom()) fetchForWriting(target.row(y + rowsAhead).subspan(region.x, region.width));
 }
 
 void Renderer::paintItem(const Item& item, Bitmap& target, const PixelRect& region, bool first) {

@@ -38,7 +38,6 @@ private:
     void paint(Bitmap& target, const PixelRect& region);
     /// `first` when nothing has yet been laid in the region this frame.
     void paintItem(const Item& item, Bitmap& target, const PixelRect& region, bool first = false);
-    static void fetchAhead(Bitmap& target, const PixelRect& region, int y);
     bool hides(const Item& item, const PixelRect& region);
 
     SpriteCache sprites_;
