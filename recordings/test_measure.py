@@ -107,7 +107,8 @@ class UnitTest(unittest.TestCase):
     RATE = 44100
 
     def sound(self, *parts):
-        """Noise and voice, in turn: ("noise", seconds) or ("voice", seconds), with a quiet edge of 1 ms at the start."""
+        """Noise and voice, in turn: ("noise", seconds), ("thump", seconds) or ("voice", seconds), after 10 ms of
+        silence."""
         noise = numpy.random.default_rng(1)
         pieces = []
         for kind, seconds in parts:
@@ -115,6 +116,8 @@ class UnitTest(unittest.TestCase):
             if kind == "noise":  # breath: a hiss, with little under a kilohertz
                 hiss = noise.standard_normal(len(times))
                 pieces.append(0.3 * (hiss - units.lowpassed(hiss, self.RATE, 1000)))
+            elif kind == "thump":  # a rumble under 500 Hz with no pitch
+                pieces.append(0.3 * units.lowpassed(noise.standard_normal(len(times)), self.RATE, 300))
             else:  # a voice at 200 Hz, its harmonics falling away
                 pieces.append(sum(0.5 / harmonic * numpy.sin(2 * numpy.pi * 200 * harmonic * times)
                                   for harmonic in range(1, 8)))
@@ -143,10 +146,43 @@ class UnitTest(unittest.TestCase):
 
         self.assertEqual(faults(("noise", 0.008), ("voice", 0.06)), [])
         self.assertEqual(faults(("voice", 0.04), ("noise", 0.008), ("voice", 0.06)), [])  # a voice bar before it
-        breathed = faults(("noise", 0.06), ("voice", 0.06))
-        self.assertTrue(breathed and "noise before its voice" in breathed[0], breathed)
-        self.assertIn("never voiced", " ".join(faults(("noise", 0.08))))
+        for parts, fault in (((("noise", 0.06), ("voice", 0.06)), "noise before its voice"),
+                             ((("noise", 0.08),), "never voiced"),
+                             ((("noise", 0.008), ("voice", 0.02), ("noise", 0.05)), "voiced for"),
+                             ((("thump", 0.04), ("noise", 0.008), ("voice", 0.06)), "unvoiced murmur")):
+            found = faults(*parts)
+            self.assertTrue(found and fault in found[0], (parts, found))
         self.assertEqual(units.faults("t", self.sound(("noise", 0.06)) * numpy.linspace(1, 0, 3087), self.RATE), [])
+
+    def test_a_stop_breathed_like_its_voiceless_twin_is_made_voiced_through_its_release(self):
+        from array import array
+
+        from studio import speech
+
+        # A burst, 50 ms of breath, then a vowel rising over its first periods from about as faint as the murmur.
+        period = 220
+        times = numpy.arange(round(0.1 * self.RATE))
+        rising = numpy.minimum(1, 0.25 + times / (0.03 * self.RATE))
+        vowel = 0.5 * numpy.sin(2 * numpy.pi * (times + 110) / period) * rising
+        breathed = numpy.concatenate([self.sound(("noise", 0.008), ("noise", 0.05))[round(0.01 * self.RATE) :], vowel])
+        one_period = array("f", (0.5 * numpy.sin(2 * numpy.pi * numpy.arange(period) / period)).astype("f"))
+        made = numpy.array(speech.voiced_from_release(array("f", breathed.astype("f")), 0.008, 0.058, 1, one_period))
+        def faults(samples):
+            return units.faults("b", samples * numpy.minimum(1, numpy.arange(len(samples), 0, -1) / 1323), self.RATE)
+
+        self.assertEqual(faults(made), [])
+        self.assertIn("noise before its voice", " ".join(faults(breathed)))
+        cut_out = round((0.05 + speech.VOICE_SETTLES) * self.RATE)  # the breath, and the vowel's first breathy periods
+        expected = len(breathed) - cut_out + round(speech.VOICE_BAR * self.RATE)
+        self.assertAlmostEqual(len(made), expected, delta=round(0.005 * self.RATE))
+
+    def test_a_voiced_held_sound_is_voiced_from_its_start(self):
+        buzzed = self.sound(("voice", 0.3)) + self.sound(("noise", 0.3))
+        late = self.sound(("noise", 0.08), ("voice", 0.22)) + self.sound(("noise", 0.3))
+        fade = numpy.concatenate([numpy.ones(len(buzzed) - 1323), numpy.linspace(1, 0, 1323)])
+        self.assertEqual(units.faults("v", buzzed * fade, self.RATE), [])
+        self.assertIn("unvoiced", " ".join(units.faults("z", late * fade, self.RATE)))
+        self.assertEqual(units.faults("s", late * fade, self.RATE), [])
 
 
 if __name__ == "__main__":

@@ -77,8 +77,8 @@ def measure(options):
 
 
 def unit_sounds(items):
-    """Each pure unit as the game decodes it: whether it ends quiet, and whether a voiced stop is voiced from its
-    release. Needs no recogniser."""
+    """Each pure unit as the game decodes it: whether it ends quiet, whether a voiced stop is voiced from its release
+    on, and a voiced held sound from its start. Needs no recogniser."""
     from . import units
     from .listener import decoded_at
 
@@ -86,9 +86,10 @@ def unit_sounds(items):
     for item in items:
         unit = catalogue.UNIT_ONLY.fullmatch(item.text) and item.text.strip(" /.!?")
         samples, rate = decoded_at(item.path)
-        noise = units.noise_before_voice(samples, rate) if unit in units.VOICED_STOPS else None
+        voice = units.noise_before_voice(samples, rate) if unit in units.VOICED_STOPS else None
         measured.append({"name": item.name, "unit": unit, "end_db": round(units.end_drop(samples, rate), 1),
-                         "noise_ms": None if noise is None else round(noise * 1000),
+                         "noise_ms": None if voice is None else round(voice[0] * 1000),
+                         "voiced_ms": None if voice is None else round(voice[1] * 1000),
                          "faults": units.faults(unit, samples, rate)})
     return {"files": len(measured), "faulty": [entry["name"] for entry in measured if entry["faults"]],
             "items": measured}

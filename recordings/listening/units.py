@@ -1,13 +1,16 @@
-"""How each pure phonics unit begins and ends, measured on its samples: a unit must not click at its end, and a voiced
-stop must be voiced from its release, not breathed like its voiceless twin."""
+"""How each pure phonics unit begins and ends, measured on its samples: a unit must not click at its end, a voiced
+stop must be voiced from its release, not breathed like its voiceless twin, with a voiced murmur before it, and a
+voiced held sound must be voiced from its start."""
 
 import numpy
 
 VOICED_STOPS = ("b", "d", "g", "j")
+VOICED_HELD = ("v", "z", "zz", "th_soft")  # held sounds that are voiced from their start, like a teacher's "vvv"
 END = 0.005  # the last seconds, which must be well under the peak
 QUIETER_END = 10.0  # decibels under the peak that the end must be
 SILENT = 60.0  # decibels under the peak below which what follows a unit is taken for silence
-MOST_NOISE = 0.020  # seconds of noise allowed between a voiced stop's release and its voice
+MOST_NOISE = 0.020  # seconds of noise allowed between a voiced stop's release and its voice, or a held sound's start
+VOICED_FOR = 0.025  # seconds that a voiced stop's voice must last once it starts, unbroken
 FRAME, STEP = 0.010, 0.001  # the window in which voicing is looked for, and how far it moves
 LOWEST, HIGHEST = 80, 500  # the pitches, in Hz, of a voice; periodic energy under 500 Hz is voicing
 PERIODIC = 0.6  # how alike one period must be to the next for a frame to count as voiced
@@ -75,10 +78,33 @@ def release(samples, rate, frame=0.005, step=0.001):
 
 
 def noise_before_voice(samples, rate):
-    """Seconds from a stop's release to the first voice after it; None if never voiced after it."""
+    """Seconds from a stop's release to the first voice after it, and how long that voice lasts unbroken; None if
+    never voiced after it."""
     voiced, step = voiced_frames(samples, rate)
     burst = release(samples, rate) // step
     after = numpy.nonzero(voiced[burst:])[0]
+    if not len(after):
+        return None
+    first = burst + int(after[0])
+    unbroken = int(numpy.argmin(numpy.append(voiced[first:], False)))
+    return (first - burst) * step / rate, unbroken * step / rate
+
+
+def unvoiced_murmur(samples, rate):
+    """Seconds of a voiced stop's murmur before its release that are not voiced: a thump, not a voice bar."""
+    voiced, step = voiced_frames(samples, rate)
+    burst = release(samples, rate) // step
+    level = numpy.abs(samples)
+    heard = int(numpy.argmax(level >= level.max() * 10 ** (-HEARD / 20))) // step  # where the sound begins
+    return float(numpy.sum(~voiced[heard:burst])) * step / rate
+
+
+def unvoiced_start(samples, rate):
+    """Seconds from a held sound's start to its first voice; None if it is never voiced."""
+    voiced, step = voiced_frames(samples, rate)
+    level = numpy.abs(samples)
+    heard = int(numpy.argmax(level >= level.max() * 10 ** (-HEARD / 20))) // step
+    after = numpy.nonzero(voiced[heard:])[0]
     return None if not len(after) else int(after[0]) * step / rate
 
 
@@ -89,9 +115,19 @@ def faults(unit, samples, rate):
     if drop < QUIETER_END:
         found.append(f"ends {drop:.1f} dB under its peak, not {QUIETER_END:.0f}: it clicks")
     if unit in VOICED_STOPS:
-        noise = noise_before_voice(samples, rate)
-        if noise is None:
+        voice = noise_before_voice(samples, rate)
+        if voice is None:
             found.append("is never voiced")
-        elif noise > MOST_NOISE:
-            found.append(f"has {noise * 1000:.0f} ms of noise before its voice, over {MOST_NOISE * 1000:.0f}")
+        elif voice[0] > MOST_NOISE:
+            found.append(f"has {voice[0] * 1000:.0f} ms of noise before its voice, over {MOST_NOISE * 1000:.0f}")
+        elif voice[1] < VOICED_FOR:
+            found.append(f"is voiced for {voice[1] * 1000:.0f} ms after its release, under {VOICED_FOR * 1000:.0f}")
+        if (thump := unvoiced_murmur(samples, rate)) > MOST_NOISE:
+            found.append(f"has {thump * 1000:.0f} ms of unvoiced murmur before its release, over "
+                         f"{MOST_NOISE * 1000:.0f}: a thump")
+    if unit in VOICED_HELD:
+        start = unvoiced_start(samples, rate)
+        if start is None or start > MOST_NOISE:
+            found.append("is never voiced" if start is None else
+                         f"starts with {start * 1000:.0f} ms unvoiced, over {MOST_NOISE * 1000:.0f}")
     return found

@@ -138,6 +138,15 @@ def lowpassed(samples, cutoff=LOWPASS):
     return samples
 
 
+def murmur(one_period, length):
+    """`length` samples of a voice behind closed lips: one period of it, repeated and low-passed, so that only its
+    lowest harmonics pass."""
+    lag = len(one_period)
+    lead = 4 * lag  # the filter settles on these, which are then dropped
+    repeated = array("f", (one_period[index % lag] for index in range(-lead, length)))
+    return lowpassed(repeated)[lead:]
+
+
 def voiced_closure(samples):
     """The word with most of its final closure filled with a murmur at its vowel's pitch; unchanged if it has no
     silent closure, or no steady voice before it to continue."""
@@ -151,10 +160,7 @@ def voiced_closure(samples):
         return samples
     # Whole periods from the steady voice, laid so that they carry on in step with the vowel where it stops.
     periods = math.ceil(audio.count(STEADY) / lag)
-    source = samples[start - (periods + 1) * lag : start - periods * lag]
-    lead = 4 * lag  # the filter settles on these, which are then dropped
-    repeated = array("f", (source[index % lag] for index in range(-lead, length)))
-    bar = lowpassed(repeated)[lead:]
+    bar = murmur(samples[start - (periods + 1) * lag : start - periods * lag], length)
     loudest = max(sum(sample * sample for sample in samples[at : at + lag]) / lag for at in range(0, start, lag))
     power = sum(sample * sample for sample in bar) / len(bar)
     scale = math.sqrt(loudest * 10 ** (BAR_LEVEL / 10) / max(power, 1e-20))

@@ -13,7 +13,7 @@ class Cut(NamedTuple):
     seconds: float = 0  # the kept sound is spoken slowly enough to last about this long; 0 keeps the voice's own pace
     release: float = 0  # seconds kept of the sound that follows; below zero, the cut stops short of it
     manner: str = "change"  # or "voicing": cut where the vowel's voice starts
-    hum: bool = False  # the voice loses the buzz of a held sound once it is cut away, so one is laid under it
+    hum: bool = False  # the voice loses the buzz of a held sound once it is cut away, so a murmur is laid under it
     voiced: float = 0  # a voiced stop: seconds of its release kept before the vowel's voice, with a voice bar under
     tail: float = 0.03  # seconds of silence after it at the end of a line, so that it ends quiet however decoded
 
@@ -40,9 +40,6 @@ def buzz(carrier):
     return Cut(carrier, 0.35, -0.02, "change", True)
 
 
-HUM = Cut("[m]ˈʌd.", 0.35, -0.02)
-
-
 def nasal(carrier):
     """Only the moment of opening tells m from n."""
     return Cut(carrier, 0.3, 0.02)
@@ -53,7 +50,7 @@ def voiceless_stop(carrier):
     return Cut(carrier, 0, 0.01, "voicing")
 
 
-def voiced_stop(carrier, breath=0.04, burst=0.008):
+def voiced_stop(carrier, breath=0.06, burst=0.008):
     """These cannot be heard without a breath of vowel. Said alone, the voice breathes them like their voiceless twins
     (t for d, k for g): what tells them apart is voice from the release on, so all but the burst of the release is cut
     out before the vowel, and the murmur of a closed mouth laid before the release and under it."""
@@ -95,7 +92,7 @@ UNITS = {
     "s": hiss("[s]ˈʌt."),
     "sh": hiss("[ʃ]ˈʌt."),
     "th_hard": hiss("[θ]ˈɪn."),
-    "th_soft": buzz("[ð]ˈɪs."),
+    "th_soft": buzz("[θ]ˈɪs."),  # the voice says /ð/ with almost no friction: it is /θ/ voiced
     "v": buzz("[v]ˈan."),
     "z": buzz("[z]ˈɪp."),
     "h": Cut("[h]ˈat.", 0.22, 0, "voicing"),

@@ -121,6 +121,8 @@ def engine_recipe(text, speaker=None, ranked=True):
         recipe += (("against its usual length", CLIPPED, DRAWLED), ("agreed by", WORD_SECOND_EARS, 3))
     if ears := rankers(text, ranked):
         recipe += (("ranked by", ears),)
+    if UNIT.search(text):
+        recipe += (PURE_SOUND,)
     sentences = script(text)
     if speaker in VOICED_CLOSURES and len(sentences) == 1 and len(sentences[0]) == 1 and closes_voiced(*sentences[0]):
         recipe += (("voiced closure", closure.BAR_LEVEL, closure.LOWPASS, closure.BEFORE_BURST),)
@@ -431,13 +433,22 @@ def paused(samples, at, frame=0.01):
 
 
 VOICE_BAR = 0.04  # seconds of murmur before a voiced stop's release
-BAR_LEVEL = -15  # decibels under the stop's peak
+VOICE_SETTLES = 0.01  # seconds after the vowel's voice is first heard that it is taken, when it is still breathy
+VOICE_HANDOVER = 0.015  # seconds over which the murmur gives way to the vowel's voice after the release
+BAR_LEVEL = -12  # decibels under the stop's loudest frame, a frame of the bar
+VOWEL_PERIOD = 0.05  # seconds into the carrier's vowel at which the period that a murmur repeats is taken
+# How a pure sound is made, in the stamp of every line that holds one: a change here makes them all due again.
+PURE_SOUND = ("pitched whole, then cut", "murmured from its vowel's period, in step with it", VOICE_BAR, BAR_LEVEL,
+              VOWEL_PERIOD, VOICE_HANDOVER, VOICE_SETTLES)
 
 
 def pure_sound(cut, slowness, pitch=1):
-    """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for, moved in
-    pitch by that factor before a hum or a voice bar is laid under it: moved with it, a stop's burst would be taken
-    for a period of the voice and smeared."""
+    """A phoneme unit, cut from its carrier where the sound changes, at the length that the cut asks for.
+
+    The carrier is moved in pitch by that factor before the cut, as the few periods of a stop are too short for their
+    pitch to be found, and before a hum or a voice bar is laid under the sound: moved with it, a stop's burst would be
+    taken for a period of the voice and smeared. That murmur is one period of the carrier's vowel, repeated and
+    low-passed, so that it is voiced at the voice's own pitch from its first moment."""
     before, kept, after = re.split(r"[][]", cut.carrier) if "[" in cut.carrier else ("", cut.carrier, "")
     split = len(before) if before else len(kept) if after.strip(".") else None
 
@@ -454,29 +465,50 @@ def pure_sound(cut, slowness, pitch=1):
         # Much slower than this, the voice falters.
         length = min(max(cut.seconds * slowness / (end - start), 0.7), 3 if split is not None else 1.6)
         samples, start, end, change = spoken(length)
+    samples = pitched(samples, pitch)
+    one_period = vowel_period(samples, change) if cut.hum or cut.voiced else None
     samples = samples[audio.count(start) : audio.count(end)]
     wanted = cut.seconds * slowness
     if wanted and audio.seconds(samples) < 0.7 * wanted:
         # The voice would not hold it that long: stretched, a hum or a hiss keeps its sound.
         samples = audio.through(samples, f"tempo -s {audio.seconds(samples) / wanted:.3f}")
-    samples = pitched(samples, pitch)
     if cut.hum:
-        hum = audio.through(pure_sound(phonemes.HUM, slowness, pitch), "lowpass 400")[: len(samples)]
+        hum = audio.faded(closure.murmur(one_period, len(samples)), 0.01, 0)
         samples = audio.mixed([audio.levelled(samples, -31, -12), audio.levelled(hum, -28, -12)])
     if cut.voiced:
-        samples = voiced_from_release(samples, cut.voiced, change - start, slowness, pitch)
+        samples = voiced_from_release(samples, cut.voiced, change - start, slowness, one_period)
     return audio.faded(samples, 0.003, 0.03)  # a stop's burst is its start
 
 
-def voiced_from_release(samples, release, voice_starts, slowness, pitch=1):
+def vowel_period(carrier, vowel_starts):
+    """One period of the carrier's vowel, from where its voice is steady."""
+    at = audio.count(vowel_starts + VOWEL_PERIOD)
+    lag = closure.period(carrier, at + audio.count(closure.STEADY))
+    if lag is None:
+        raise Fault("the vowel after the sound has no steady voice to lend its murmur")
+    return carrier[at - lag : at]
+
+
+def voiced_from_release(samples, release, voice_starts, slowness, one_period):
     """A voiced stop: `release` seconds of its release, then its vowel's voice, with the murmur of the closed mouth
     before the release and under it until the vowel's voice takes over."""
     overlap = audio.count(0.004)
-    burst, voice = audio.count(release * slowness), max(audio.count(voice_starts) - overlap, 0)
+    burst, voice = audio.count(release * slowness), max(audio.count(voice_starts + VOICE_SETTLES) - overlap, 0)
     if voice > burst:
         samples = audio.joined(samples[:burst], samples[voice:], overlap)
     bar_length = audio.count(VOICE_BAR * slowness)
-    hum = audio.through(pure_sound(phonemes.HUM, slowness, pitch), "lowpass 400")
-    bar = audio.faded(hum[: bar_length + burst + overlap], 0.01, 0.004)
-    bar = audio.with_peak(bar, 20 * math.log10(audio.peak(samples)) + BAR_LEVEL)
+    # The murmur carries on under the release and fades as the vowel's first, unsteady periods take over, in step with
+    # them: out of step, the two cancel, and the voice breaks just after the release.
+    handover = audio.count(VOICE_HANDOVER)
+    length, lag = bar_length + burst + overlap + handover, len(one_period)
+    murmur = closure.murmur(one_period, length + lag)
+    vowel = closure.lowpassed(samples[burst : burst + overlap + handover])
+    joins = bar_length + burst
+    step = max(range(lag), key=lambda shift: sum(a * b for a, b in zip(murmur[shift + joins :], vowel)))
+    bar = audio.faded(murmur[step : step + length], 0.01, VOICE_HANDOVER)
+    # As loud as its frames are, against the loudest of the stop's: a murmur has no peaks, a vowel's voice has.
+    frame = 0.01
+    loudest = max(audio.frame_powers(samples, frame))
+    steady = audio.frame_powers(bar[audio.count(0.01) : bar_length], frame)
+    bar = audio.scaled(bar, BAR_LEVEL + 10 * math.log10(loudest / max(max(steady), 1e-20)))
     return audio.mixed([bar, audio.silence(VOICE_BAR * slowness) + samples])
