@@ -107,8 +107,8 @@ class UnitTest(unittest.TestCase):
     RATE = 44100
 
     def sound(self, *parts):
-        """Noise and voice, in turn: ("noise", seconds), ("thump", seconds) or ("voice", seconds), after 10 ms of
-        silence."""
+        """Noise and voice, in turn: ("noise", seconds), ("thump", seconds), ("rumble", seconds) or ("voice",
+        seconds), after 10 ms of silence."""
         noise = numpy.random.default_rng(1)
         pieces = []
         for kind, seconds in parts:
@@ -116,8 +116,14 @@ class UnitTest(unittest.TestCase):
             if kind == "noise":  # breath: a hiss, with little under a kilohertz
                 hiss = noise.standard_normal(len(times))
                 pieces.append(0.3 * (hiss - units.lowpassed(hiss, self.RATE, 1000)))
-            elif kind == "thump":  # a rumble under 500 Hz with no pitch
+            elif kind == "thump":  # a rumble under 300 Hz with no pitch
                 pieces.append(0.3 * units.lowpassed(noise.standard_normal(len(times)), self.RATE, 300))
+            elif kind == "rumble":  # a narrow band of noise round 80 Hz, which is alike at some lag
+                spectrum = numpy.fft.rfft(noise.standard_normal(len(times)))
+                bands = numpy.fft.rfftfreq(len(times), 1 / self.RATE)
+                spectrum[(bands < 75) | (bands > 90)] = 0
+                rumble = numpy.fft.irfft(spectrum, len(times))
+                pieces.append(0.3 * rumble / numpy.abs(rumble).max())
             else:  # a voice at 200 Hz, its harmonics falling away
                 pieces.append(sum(0.5 / harmonic * numpy.sin(2 * numpy.pi * 200 * harmonic * times)
                                   for harmonic in range(1, 8)))
@@ -149,7 +155,9 @@ class UnitTest(unittest.TestCase):
         for parts, fault in (((("noise", 0.06), ("voice", 0.06)), "noise before its voice"),
                              ((("noise", 0.08),), "never voiced"),
                              ((("noise", 0.008), ("voice", 0.02), ("noise", 0.05)), "voiced for"),
-                             ((("thump", 0.04), ("noise", 0.008), ("voice", 0.06)), "unvoiced murmur")):
+                             ((("noise", 0.008), ("voice", 0.12)), "a syllable"),
+                             ((("thump", 0.04), ("noise", 0.008), ("voice", 0.06)), "unvoiced murmur"),
+                             ((("rumble", 0.04), ("noise", 0.008), ("voice", 0.06)), "unvoiced murmur")):
             found = faults(*parts)
             self.assertTrue(found and fault in found[0], (parts, found))
         self.assertEqual(units.faults("t", self.sound(("noise", 0.06)) * numpy.linspace(1, 0, 3087), self.RATE), [])

@@ -90,6 +90,10 @@ def unit_sounds(items):
         measured.append({"name": item.name, "unit": unit, "end_db": round(units.end_drop(samples, rate), 1),
                          "noise_ms": None if voice is None else round(voice[0] * 1000),
                          "voiced_ms": None if voice is None else round(voice[1] * 1000),
+                         "unvoiced_murmur_ms": round(units.unvoiced_murmur(samples, rate) * 1000)
+                         if unit in units.VOICED_STOPS else None,
+                         "unvoiced_start_ms": None if unit not in units.VOICED_HELD or
+                         (start := units.unvoiced_start(samples, rate)) is None else round(start * 1000),
                          "faults": units.faults(unit, samples, rate)})
     return {"files": len(measured), "faulty": [entry["name"] for entry in measured if entry["faults"]],
             "items": measured}

@@ -11,9 +11,13 @@ QUIETER_END = 10.0  # decibels under the peak that the end must be
 SILENT = 60.0  # decibels under the peak below which what follows a unit is taken for silence
 MOST_NOISE = 0.020  # seconds of noise allowed between a voiced stop's release and its voice, or a held sound's start
 VOICED_FOR = 0.025  # seconds that a voiced stop's voice must last once it starts, unbroken
+MOST_VOICED = 0.08  # seconds of voice after a voiced stop's release past which it is a syllable: "buh", not /b/
 FRAME, STEP = 0.010, 0.001  # the window in which voicing is looked for, and how far it moves
 LOWEST, HIGHEST = 80, 500  # the pitches, in Hz, of a voice; periodic energy under 500 Hz is voicing
 PERIODIC = 0.6  # how alike one period must be to the next for a frame to count as voiced
+# A murmur before a stop's release is the voice low-passed by the closed lips, nearly a pure tone at its pitch, so it
+# must be more alike than that, and no lower than a voice: a low band of noise is often alike at some lag.
+MURMUR_LOWEST, MURMUR_PERIODIC = 100, 0.85
 VOICE_LEVEL = 20.0  # decibels under the unit's loudest frame, over all pitches, that voicing may be and still count
 HEARD = 40.0  # decibels under the peak at which a unit's sound is taken to begin
 
@@ -38,12 +42,12 @@ def lowpassed(samples, rate, highest=HIGHEST, reach=0.003):
     return numpy.convolve(samples, taps / taps.sum(), mode="same")
 
 
-def voiced_frames(samples, rate):
+def voiced_frames(samples, rate, lowest=LOWEST, periodic=PERIODIC):
     """For each frame start, STEP seconds apart: whether the frame's energy under 500 Hz is periodic at a voice's
     pitch, and loud enough to be heard as voice."""
     low = lowpassed(samples, rate)
     width, step = round(FRAME * rate), max(1, round(STEP * rate))
-    shortest, longest = round(rate / HIGHEST), round(rate / LOWEST)
+    shortest, longest = round(rate / HIGHEST), round(rate / lowest)
     starts = range(0, max(1, len(low) - width - longest), step)
     power, likeness, whole = [], [], []
     for start in starts:
@@ -60,7 +64,7 @@ def voiced_frames(samples, rate):
         likeness.append(best)
     power = 10 * numpy.log10(numpy.array(power) + 1e-12)
     loudest = 10 * numpy.log10(max(whole) + 1e-12)
-    return (numpy.array(likeness) >= PERIODIC) & (power >= loudest - VOICE_LEVEL), step
+    return (numpy.array(likeness) >= periodic) & (power >= loudest - VOICE_LEVEL), step
 
 
 def release(samples, rate, frame=0.005, step=0.001):
@@ -92,7 +96,7 @@ def noise_before_voice(samples, rate):
 
 def unvoiced_murmur(samples, rate):
     """Seconds of a voiced stop's murmur before its release that are not voiced: a thump, not a voice bar."""
-    voiced, step = voiced_frames(samples, rate)
+    voiced, step = voiced_frames(samples, rate, MURMUR_LOWEST, MURMUR_PERIODIC)
     burst = release(samples, rate) // step
     level = numpy.abs(samples)
     heard = int(numpy.argmax(level >= level.max() * 10 ** (-HEARD / 20))) // step  # where the sound begins
@@ -122,6 +126,9 @@ def faults(unit, samples, rate):
             found.append(f"has {voice[0] * 1000:.0f} ms of noise before its voice, over {MOST_NOISE * 1000:.0f}")
         elif voice[1] < VOICED_FOR:
             found.append(f"is voiced for {voice[1] * 1000:.0f} ms after its release, under {VOICED_FOR * 1000:.0f}")
+        elif voice[1] > MOST_VOICED:
+            found.append(f"is voiced for {voice[1] * 1000:.0f} ms after its release, over {MOST_VOICED * 1000:.0f}: "
+                         "a syllable")
         if (thump := unvoiced_murmur(samples, rate)) > MOST_NOISE:
             found.append(f"has {thump * 1000:.0f} ms of unvoiced murmur before its release, over "
                          f"{MOST_NOISE * 1000:.0f}: a thump")

@@ -50,11 +50,12 @@ def voiceless_stop(carrier):
     return Cut(carrier, 0, 0.01, "voicing")
 
 
-def voiced_stop(carrier, breath=0.06, burst=0.008):
-    """These cannot be heard without a breath of vowel. Said alone, the voice breathes them like their voiceless twins
-    (t for d, k for g): what tells them apart is voice from the release on, so all but the burst of the release is cut
-    out before the vowel, and the murmur of a closed mouth laid before the release and under it."""
-    return Cut(carrier, 0, breath, "voicing", voiced=burst)
+def voiced_stop(carrier, vowel=0.06, burst=0.008):
+    """These cannot be heard without a breath of vowel: `vowel` seconds from where its voice begins, of which the first,
+    still breathy, periods are dropped. Said alone, the voice breathes them like their voiceless twins (t for d, k for
+    g): what tells them apart is voice from the release on, so all but the burst of the release is cut out before the
+    vowel, and the murmur of a closed mouth laid before the release and under it."""
+    return Cut(carrier, 0, vowel, "voicing", voiced=burst)
 
 
 def glide(carrier):

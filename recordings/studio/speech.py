@@ -436,10 +436,11 @@ VOICE_BAR = 0.04  # seconds of murmur before a voiced stop's release
 VOICE_SETTLES = 0.01  # seconds after the vowel's voice is first heard that it is taken, when it is still breathy
 VOICE_HANDOVER = 0.015  # seconds over which the murmur gives way to the vowel's voice after the release
 BAR_LEVEL = -12  # decibels under the stop's loudest frame, a frame of the bar
-VOWEL_PERIOD = 0.05  # seconds into the carrier's vowel at which the period that a murmur repeats is taken
+VOWEL_PERIOD, VOWEL_REACH = 0.05, 0.4  # seconds into the carrier's vowel between which a murmur's period is taken
+USUAL_PITCH = 188  # Hz: the narrator's median pitch over her word files
 # How a pure sound is made, in the stamp of every line that holds one: a change here makes them all due again.
-PURE_SOUND = ("pitched whole, then cut", "murmured from its vowel's period, in step with it", VOICE_BAR, BAR_LEVEL,
-              VOWEL_PERIOD, VOICE_HANDOVER, VOICE_SETTLES)
+PURE_SOUND = ("pitched whole, then cut", "murmured from its vowel, a held sound's at the voice's usual pitch",
+              VOICE_BAR, BAR_LEVEL, VOWEL_PERIOD, VOWEL_REACH, USUAL_PITCH, VOICE_HANDOVER, VOICE_SETTLES)
 
 
 def pure_sound(cut, slowness, pitch=1):
@@ -466,7 +467,7 @@ def pure_sound(cut, slowness, pitch=1):
         length = min(max(cut.seconds * slowness / (end - start), 0.7), 3 if split is not None else 1.6)
         samples, start, end, change = spoken(length)
     samples = pitched(samples, pitch)
-    one_period = vowel_period(samples, change) if cut.hum or cut.voiced else None
+    one_period = vowel_period(samples, change, pitch, held=cut.hum) if cut.hum or cut.voiced else None
     samples = samples[audio.count(start) : audio.count(end)]
     wanted = cut.seconds * slowness
     if wanted and audio.seconds(samples) < 0.7 * wanted:
@@ -480,12 +481,18 @@ def pure_sound(cut, slowness, pitch=1):
     return audio.faded(samples, 0.003, 0.03)  # a stop's burst is its start
 
 
-def vowel_period(carrier, vowel_starts):
-    """One period of the carrier's vowel, from where its voice is steady."""
-    at = audio.count(vowel_starts + VOWEL_PERIOD)
-    lag = closure.period(carrier, at + audio.count(closure.STEADY))
-    if lag is None:
+def vowel_period(carrier, vowel_starts, pitch=1, held=False):
+    """One period of the carrier's vowel, from the first place VOWEL_PERIOD seconds or more into it where its voice is
+    steady, so that a stop's murmur runs on into the vowel at its pitch. A held sound's murmur is at the voice's usual
+    pitch instead: of the steady places in the vowel's first VOWEL_REACH seconds, the one nearest it, as a vowel said
+    slowly after a held sound can start at twice the pitch that it falls to."""
+    places = range(audio.count(vowel_starts + VOWEL_PERIOD), min(audio.count(vowel_starts + VOWEL_REACH), len(carrier)),
+                   audio.count(0.01))
+    found = [(lag, at) for at in places if (lag := closure.period(carrier, at + audio.count(closure.STEADY)))]
+    if not found:
         raise Fault("the vowel after the sound has no steady voice to lend its murmur")
+    usual = audio.RATE / (USUAL_PITCH * pitch)
+    lag, at = min(found, key=lambda place: abs(math.log(place[0] / usual))) if held else found[0]
     return carrier[at - lag : at]
 
 
