@@ -19,6 +19,7 @@ class Voice(NamedTuple):
     speed: float  # played this much faster and higher, at the same pace
     effects: str = ""
     pitch: float = 1  # its pitch times this (below 1 is deeper), its formants kept where they are
+    swing: float = 1  # its rises and falls of pitch, in semitones from the voice's usual pitch, times this
 
     def __repr__(self):
         # Part of every stamp: a field added after the first three is left out at its default, so that adding it
@@ -30,7 +31,11 @@ class Voice(NamedTuple):
 
 # One voice, a woman's, in three characters: the monster deeper and brighter, the robot with a machine's hum and ring,
 # and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and its
-# pitch lowered with its formants kept. Raised with its formants (by 12%), or played faster, its vowels moved towards
+# pitch lowered with its formants kept, its rises and falls of pitch widened 1.7 times, like a big creature's sing-song:
+# heard so, its word files were heard as the word more often by the judge (78.7% against 75.5%, with 7 better and 4
+# worse), and whisper-small and whisper-medium, which chose that, heard the narrator's own word files so changed two
+# more times in 94 each than with her pitch lowered alone. So changed, a wobble of its pitch (7% at 5 Hz) cost
+# whisper-small three words, and its pitch lowered by 30% or 38% with the swing, two and eight. Raised with its formants (by 12%), or played faster, its vowels moved towards
 # others. Raised alone (by 15% or 30%, by overlap-add, a phase vocoder or a vocoder), the narrator's own word files were
 # heard as the word about 5 points less often by the recogniser that judges the recordings, most often where a voiced
 # sound begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%, no less often. A growl, its own voice an
@@ -59,7 +64,7 @@ class Voice(NamedTuple):
 # the monster stays the narrator's voice.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
-    "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8),
+    "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8, swing=1.7),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
 # The voices whose words keep their voice into a final voiced stop's closure (see closure.py).
@@ -377,7 +382,8 @@ def say_at_pace(voice, text, pace, take=1):
             if isinstance(piece, str):
                 samples = spoken_piece(piece, voice.length * voice.speed * pace, take)
                 start, end = audio.spoken_span(samples)
-                samples = pitched(audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015), voice.pitch)
+                samples = audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015)
+                samples = pitched(samples, voice.pitch, voice.swing)
                 if voice in VOICED_CLOSURES and closes_voiced(piece):
                     samples = closure.voiced_closure(samples)
             else:
@@ -386,14 +392,18 @@ def say_at_pace(voice, text, pace, take=1):
     return audio.trimmed(audio.through(line, f"speed {voice.speed} {CLARITY} {voice.effects}"), 50)
 
 
-def pitched(samples, pitch):
-    """The samples at their pitch times that factor, with the formants where they were (see voice.py)."""
-    if pitch == 1:
+def pitched(samples, pitch, swing=1):
+    """The samples at their pitch times that factor, with the formants where they were, and their rises and falls of
+    pitch widened by `swing` (see voice.py)."""
+    if pitch == 1 and swing == 1:
         return samples
     with tempfile.TemporaryDirectory() as folder:
         given, made = Path(folder, "given.wav"), Path(folder, "pitched.wav")
         tools.run("sox", *audio.raw_format(), "-", "-e", "floating-point", given, given=samples.tobytes())
-        _voice.ask({"reshape": str(given), "pitch": pitch, "out": str(made)})
+        request = {"reshape": str(given), "pitch": pitch, "out": str(made)}
+        if swing != 1:
+            request.update(swing=swing, centre=USUAL_PITCH)
+        _voice.ask(request)
         return audio.load(made)
 
 

@@ -11,8 +11,9 @@ vowel begins after it. With "last_word", the answer's "split" is the pause befor
 
 A request {"reshape": "in.wav", "pitch": 0.8, "out": "out.wav"} multiplies the pitch of a recording by that factor and
 keeps its formants, so that the voice sounds deeper (or higher) without sounding larger (or smaller) or blurred: the
-periods of its voice are laid further apart or closer together (overlap-add), its unvoiced sounds left as they are. The
-answer is {}.
+periods of its voice are laid further apart or closer together (overlap-add), its unvoiced sounds left as they are.
+With "swing": 1.7 and "centre": 188, each pitch first moves 1.7 times as far from 188 Hz, in semitones, so that the
+voice rises and falls more. The answer is {}.
 
 The model draws random noise as it speaks. Each request runs in a fresh session whose noise has a fixed seed, so the same
 request always gives the same samples.
@@ -63,6 +64,9 @@ def reshape(request):
     sound = parselmouth.Sound(request["reshape"])
     manipulation = call(sound, "To Manipulation", 0.01, LOWEST_PITCH, HIGHEST_PITCH)
     pitch = call(manipulation, "Extract pitch tier")
+    if "swing" in request:  # each pitch's distance from the centre, on a scale of semitones, times the swing
+        centre = request["centre"]
+        call(pitch, "Formula", f"{centre} * (self / {centre}) ^ {request['swing']}")
     call(pitch, "Multiply frequencies", sound.xmin, sound.xmax, request["pitch"])
     call([pitch, manipulation], "Replace pitch tier")
     call(call(manipulation, "Get resynthesis (overlap-add)"), "Save as 32-bit WAV file", request["out"])
