@@ -34,8 +34,10 @@ class Voice(NamedTuple):
 # pitch lowered with its formants kept, its rises and falls of pitch widened 1.7 times, like a big creature's sing-song:
 # heard so, its word files were heard as the word more often by the judge (78.7% against 75.5%, with 7 better and 4
 # worse), and whisper-small and whisper-medium, which chose that, heard the narrator's own word files so changed two
-# more times in 94 each than with her pitch lowered alone. So changed, a wobble of its pitch (7% at 5 Hz) cost
-# whisper-small three words, and its pitch lowered by 30% or 38% with the swing, two and eight. Raised with its formants (by 12%), or played faster, its vowels moved towards
+# more times in 94 each than with her pitch lowered alone. Against her pitch lowered alone, whisper-small heard three
+# fewer with a wobble of its pitch (7% at 5 Hz), with or without the swing, and two and eight fewer with the swing and
+# her pitch lowered by 30% or 38%. His units keep their pitch steady: they are not swung. As the swing is taken about
+# her usual pitch before it is lowered, a word that she starts high, he starts higher still (cog, tick, soap). Raised with its formants (by 12%), or played faster, its vowels moved towards
 # others. Raised alone (by 15% or 30%, by overlap-add, a phase vocoder or a vocoder), the narrator's own word files were
 # heard as the word about 5 points less often by the recogniser that judges the recordings, most often where a voiced
 # sound begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%, no less often. A growl, its own voice an
