@@ -98,17 +98,19 @@ def unvoiced_murmur(samples, rate):
     """Seconds of a voiced stop's murmur before its release that are not voiced: a thump, not a voice bar."""
     voiced, step = voiced_frames(samples, rate, MURMUR_LOWEST, MURMUR_PERIODIC)
     burst = release(samples, rate) // step
+    return float(numpy.sum(~voiced[begins(samples) // step : burst])) * step / rate
+
+
+def begins(samples):
+    """The sample at which the unit's sound begins: the first within HEARD decibels of its peak."""
     level = numpy.abs(samples)
-    heard = int(numpy.argmax(level >= level.max() * 10 ** (-HEARD / 20))) // step  # where the sound begins
-    return float(numpy.sum(~voiced[heard:burst])) * step / rate
+    return int(numpy.argmax(level >= level.max() * 10 ** (-HEARD / 20)))
 
 
 def unvoiced_start(samples, rate):
     """Seconds from a held sound's start to its first voice; None if it is never voiced."""
     voiced, step = voiced_frames(samples, rate)
-    level = numpy.abs(samples)
-    heard = int(numpy.argmax(level >= level.max() * 10 ** (-HEARD / 20))) // step
-    after = numpy.nonzero(voiced[heard:])[0]
+    after = numpy.nonzero(voiced[begins(samples) // step :])[0]
     return None if not len(after) else int(after[0]) * step / rate
 
 
