@@ -51,7 +51,14 @@ class Voice(NamedTuple):
 # whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40%
 # rather than 20% (to a median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its word files were
 # heard as the word seven points less often by the judge (68.1% against 75.5%), and its voice measured rougher (the
-# median harmonics-to-noise ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With its pitch lowered by 20% and
+# median harmonics-to-noise ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With the swing, lowered by 25% (a
+# median of 145 Hz over its word files against 158 Hz) and its low notes lifted 6 dB at 150 Hz, it was heard as the word
+# four points less often by the judge (74.5% against 78.7%: boat as "Bout", cot as "Caught", hook as "Hulk", soap as
+# "Saib"); with the lift alone, three less (75.5%: cot as "Caught", soap as "Sape"), though the lift raised its
+# energy under 300 Hz by only 1 dB against the whole, as its voice is levelled; so it has neither. Lowering only its
+# formants above 2.5 kHz by 15%, where a larger head puts them, clear of the first two that tell its vowels apart,
+# whisper-small heard the narrator's own word files so changed as the word six fewer times in 94 than with this
+# monster's changes alone. With its pitch lowered by 20% and
 # its formants by 8%, as from a larger head, and no growl, both by Praat's change of gender (chosen because
 # whisper-medium and whisper-small heard the narrator's own word files so changed no worse than with her pitch lowered
 # alone: 75.5% against 72.3%, and 72.3% against 71.3%), the judge heard its word files as the word four points less
