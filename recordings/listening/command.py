@@ -86,17 +86,21 @@ def unit_sounds(items):
     for item in items:
         unit = catalogue.UNIT_ONLY.fullmatch(item.text) and item.text.strip(" /.!?")
         samples, rate = decoded_at(item.path)
-        voice = units.noise_before_voice(samples, rate) if unit in units.VOICED_STOPS else None
+        stop, held = unit in units.VOICED_STOPS, unit in units.VOICED_HELD
+        voice = units.noise_before_voice(samples, rate) if stop else None
         measured.append({"name": item.name, "unit": unit, "end_db": round(units.end_drop(samples, rate), 1),
-                         "noise_ms": None if voice is None else round(voice[0] * 1000),
-                         "voiced_ms": None if voice is None else round(voice[1] * 1000),
-                         "unvoiced_murmur_ms": round(units.unvoiced_murmur(samples, rate) * 1000)
-                         if unit in units.VOICED_STOPS else None,
-                         "unvoiced_start_ms": None if unit not in units.VOICED_HELD or
-                         (start := units.unvoiced_start(samples, rate)) is None else round(start * 1000),
+                         "noise_ms": milliseconds(voice[0] if voice else None),
+                         "voiced_ms": milliseconds(voice[1] if voice else None),
+                         "unvoiced_murmur_ms": milliseconds(units.unvoiced_murmur(samples, rate) if stop else None),
+                         "unvoiced_start_ms": milliseconds(units.unvoiced_start(samples, rate) if held else None),
                          "faults": units.faults(unit, samples, rate)})
     return {"files": len(measured), "faulty": [entry["name"] for entry in measured if entry["faults"]],
             "items": measured}
+
+
+def milliseconds(seconds):
+    """Seconds as whole milliseconds, for the results; None, where a figure does not apply, stays None."""
+    return None if seconds is None else round(seconds * 1000)
 
 
 def rude_files(result):
