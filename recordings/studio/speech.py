@@ -47,31 +47,37 @@ class Voice(NamedTuple):
 # has none. Nor has it with the growl laid 10 dB under the middle of its vowels alone, clear of its consonants, the
 # pitch lowered by 25% and the formants by 5%, as from a larger head: recorded and heard, its word files were heard as
 # the word five points less often by the judge and two less by whisper-small and whisper-medium, its vowels heard as
-# others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". Spoken 11% slower than the narrator, as a big
-# creature might, it was heard six points less often by the judge and three less by whisper-small and whisper-medium
-# (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40% rather than 20%
-# (to a median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its word files were heard as the word
-# seven points less often by the judge (68.1% against 75.5%), and its voice measured rougher (the median
-# harmonics-to-noise ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With the swing kept, its pitch lowered by 25%
-# (a median of 145 Hz over its word files against 158 Hz) and its low notes lifted 6 dB at 150 Hz, its word files were
-# heard as the word four points less often by the judge (74.5% against 78.7%): five vowels heard as others (boat as
-# "Bout", cot as "Caught", hook as "Hulk", rug as "Ragh", soap as "Saib") and one better (shed). With the lift alone,
-# three points less (75.5%: cat as "CATS", cot as "Caught", soap as "Sape"), and the lift raised its energy under 300 Hz
-# by only 1 dB against the whole, as nearly half of it lies there already; so it has neither. With its formants above
-# 2.5 kHz lowered by 15% as well, where a larger head puts them, above the first two formants of most of its vowels, the
-# narrator's own word files so changed were heard as the word by whisper-small six times fewer in 94 than with this
-# monster's changes alone, so those formants stay too. With its pitch lowered by 20% and its formants by 8%, as from a
-# larger head, and no growl, both by Praat's change of gender (chosen because whisper-medium and whisper-small heard the
-# narrator's own word files so changed no worse than with her pitch lowered alone: 75.5% against 72.3%, and 72.3%
-# against 71.3%), the judge heard its word files as the word four points less often (71.3% against 75.5%: bag as "Bad",
-# dog as "Talk", van as "Fan"), so its formants stay where they are. That change of gender also draws fresh noise into
-# every hiss and burst, unless its random numbers are seeded first. Spoken instead by the engine's man's voice
-# (en_US-john-medium), its pitch lowered by 15% to a median of 74 Hz over its word files, the monster was plainly
-# deeper, and the judge heard its word files as the word more often (79.8% against 75.5%), but heard cork as "Cock."
-# That voice learnt its sounds from American speech: the vowels that British speech says with no r (/ar/, /or/, /er/,
-# /ur/, /air/, /ear/) came out with one (the third formant of /er/ and /ur/ at about 2,000 Hz, against 3,500 Hz), /m/
-# opened into a vowel, /v/ lost its friction, /w/ came out as "wi", and it measured far rougher (a median
-# harmonics-to-noise ratio over the word files of 4.2 dB, against 11.9 dB), so the monster stays the narrator's voice.
+# others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". With the swing, the growl laid 10 dB beneath
+# his words and lines (not his units), and his pitch lowered by 20%, his voice measured rougher (the median
+# harmonics-to-noise ratio of his word files fell from 11.2 to 8.7 dB), and whisper-small and whisper-medium, which
+# chose that level, heard the narrator's own word files so changed no less often (70 and 72 times in 94, against 70 and
+# 71 without the growl); recorded and heard, his word files were heard as the word four points less often by the judge
+# (74.5% against 78.7%): bug as "Buck", log as "Lock", moth as "Math", rug as "R.A.G." and soap as "Saib", and only pin
+# heard better, which the judge hears this monster say as "Pen". Spoken 11% slower than the narrator, as a big creature
+# might, it was heard six points less often by the judge and three less by whisper-small and whisper-medium (dish as
+# "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40% rather than 20% (to a
+# median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its word files were heard as the word seven
+# points less often by the judge (68.1% against 75.5%), and its voice measured rougher (the median harmonics-to-noise
+# ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With the swing kept, its pitch lowered by 25% (a median of 145
+# Hz over its word files against 158 Hz) and its low notes lifted 6 dB at 150 Hz, its word files were heard as the word
+# four points less often by the judge (74.5% against 78.7%): five vowels heard as others (boat as "Bout", cot as
+# "Caught", hook as "Hulk", rug as "Ragh", soap as "Saib") and one better (shed). With the lift alone, three points less
+# (75.5%: cat as "CATS", cot as "Caught", soap as "Sape"), and the lift raised its energy under 300 Hz by only 1 dB
+# against the whole, as nearly half of it lies there already; so it has neither. With its formants above 2.5 kHz lowered
+# by 15% as well, where a larger head puts them, above the first two formants of most of its vowels, the narrator's own
+# word files so changed were heard as the word by whisper-small six times fewer in 94 than with this monster's changes
+# alone, so those formants stay too. With its pitch lowered by 20% and its formants by 8%, as from a larger head, and no
+# growl, both by Praat's change of gender (chosen because whisper-medium and whisper-small heard the narrator's own word
+# files so changed no worse than with her pitch lowered alone: 75.5% against 72.3%, and 72.3% against 71.3%), the judge
+# heard its word files as the word four points less often (71.3% against 75.5%: bag as "Bad", dog as "Talk", van as
+# "Fan"), so its formants stay where they are. That change of gender also draws fresh noise into every hiss and burst,
+# unless its random numbers are seeded first. Spoken instead by the engine's man's voice (en_US-john-medium), its pitch
+# lowered by 15% to a median of 74 Hz over its word files, the monster was plainly deeper, and the judge heard its word
+# files as the word more often (79.8% against 75.5%), but heard cork as "Cock." That voice learnt its sounds from
+# American speech: the vowels that British speech says with no r (/ar/, /or/, /er/, /ur/, /air/, /ear/) came out with
+# one (the third formant of /er/ and /ur/ at about 2,000 Hz, against 3,500 Hz), /m/ opened into a vowel, /v/ lost its
+# friction, /w/ came out as "wi", and it measured far rougher (a median harmonics-to-noise ratio over the word files of
+# 4.2 dB, against 11.9 dB), so the monster stays the narrator's voice.
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8, swing=1.7),
