@@ -47,13 +47,13 @@ class Voice(NamedTuple):
 # has none. Nor has it with the growl laid 10 dB under the middle of its vowels alone, clear of its consonants, the
 # pitch lowered by 25% and the formants by 5%, as from a larger head: recorded and heard, its word files were heard as
 # the word five points less often by the judge and two less by whisper-small and whisper-medium, its vowels heard as
-# others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". With the swing, the growl laid 10 dB beneath
-# his words and lines (not his units), and his pitch lowered by 20%, his voice measured rougher (the median
-# harmonics-to-noise ratio of his word files fell from 11.2 to 8.7 dB), and whisper-small and whisper-medium, which
-# chose that level, heard the narrator's own word files so changed no less often (70 and 72 times in 94, against 70 and
-# 71 without the growl); recorded and heard, his word files were heard as the word four points less often by the judge
-# (74.5% against 78.7%): bug as "Buck", log as "Lock", moth as "Math", rug as "R.A.G." and soap as "Saib", and only pin
-# heard better, which the judge hears this monster say as "Pen". Spoken 11% slower than the narrator, as a big creature
+# others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". With the swing, a growl laid 10 dB beneath
+# its words and lines (not its units) made its voice rougher, as a growl should (the median harmonics-to-noise ratio of
+# its word files fell from 11.2 to 8.7 dB), and at that level whisper-small and whisper-medium heard the narrator's own
+# word files so changed no less often than without it (70 and 72 times in 94, against 70 and 71; at 6 dB beneath,
+# whisper-medium heard one fewer); but recorded and heard, its word files were heard as the word four points less often
+# by the judge (74.5% against 78.7%): bug as "Buck", log as "Lock", moth as "Math", rug as "R.A.G." and soap as "Saib",
+# and only pin better (today heard as "Pen"). So it has no growl. Spoken 11% slower than the narrator, as a big creature
 # might, it was heard six points less often by the judge and three less by whisper-small and whisper-medium (dish as
 # "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40% rather than 20% (to a
 # median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its word files were heard as the word seven
