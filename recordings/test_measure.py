@@ -69,11 +69,11 @@ class CatalogueTest(unittest.TestCase):
             (project / "recordings").mkdir()
             (project / "recordings/lines.txt").write_text(
                 "narrator_b = narrator: /b/\nFindIt = narrator: Find the /b/.\nYum = monster: Yum!\n"
-                "Hi = robot: Hi.\nwords monster: big\ncaption: A cat.\n"
+                "Grr = monster-growl: Yum!\nHi = robot: Hi.\nwords monster: big\ncaption: A cat.\n"
             )
             groups = {item.name: item.group for item in catalogue.items(project)}
-        self.assertEqual(groups, {"narrator_b": "units", "FindIt": "narrator", "Yum": "monster", "Hi": "robot",
-                                  "monster_big": "words", "captions/acat": "captions"})
+        self.assertEqual(groups, {"narrator_b": "units", "FindIt": "narrator", "Yum": "monster", "Grr": "monster",
+                                  "Hi": "robot", "monster_big": "words", "captions/acat": "captions"})
 
     def test_blends_use_the_games_words_and_units_that_have_recordings(self):
         words = dict(catalogue.blend_words(PROJECT))

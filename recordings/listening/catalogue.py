@@ -33,7 +33,7 @@ def items(project):
         elif sound.path.parent == project / sources.SPOKEN:
             group = "words"
         else:
-            group = voice
+            group = voice.partition("-")[0]  # a character's other voice (the monster's growl) counts as the character
         found.append(Item(sound.name, sound.path, group, voice, sound.title))
     return found
 

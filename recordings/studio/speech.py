@@ -20,6 +20,7 @@ class Voice(NamedTuple):
     effects: str = ""
     pitch: float = 1  # its pitch times this (below 1 is deeper), its formants kept where they are
     swing: float = 1  # its rises and falls of pitch, in semitones from the voice's usual pitch, times this
+    growl: float = 0  # how far beneath it, in dB, its own voice an octave lower is laid (0: none)
 
     def __repr__(self):
         # Part of every stamp: a field added after the first three is left out at its default, so that adding it
@@ -77,10 +78,14 @@ class Voice(NamedTuple):
 # American speech: the vowels that British speech says with no r (/ar/, /or/, /er/, /ur/, /air/, /ear/) came out with
 # one (the third formant of /er/ and /ur/ at about 2,000 Hz, against 3,500 Hz), /m/ opened into a vowel, /v/ lost its
 # friction, /w/ came out as "wi", and it measured far rougher (a median harmonics-to-noise ratio over the word files of
-# 4.2 dB, against 11.9 dB), so the monster stays the narrator's voice.
+# 4.2 dB, against 11.9 dB), so the monster stays the narrator's voice. His cries of delight ("Yummy!" as he eats) teach
+# no sound, so they have what his words cannot: his pitch lowered by 45% and not swung, and his voice an octave lower
+# laid 6 dB beneath it, a growl (a median pitch of 88 Hz over his "Yummy!", against 292 Hz in his words' voice, and a
+# harmonics-to-noise ratio of 11.8 dB against 16.6 dB); whisper-small, whisper-medium and the judge hear it as "Yummy".
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8, swing=1.7),
+    "monster-growl": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.55, growl=6),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
 # The voices whose words keep their voice into a final voiced stop's closure (see closure.py).
@@ -399,7 +404,7 @@ def say_at_pace(voice, text, pace, take=1):
                 samples = spoken_piece(piece, voice.length * voice.speed * pace, take)
                 start, end = audio.spoken_span(samples)
                 samples = audio.faded(audio.without_long_pauses(samples[start:end]), 0.005, 0.015)
-                samples = pitched(samples, voice.pitch, voice.swing)
+                samples = growled(samples, voice) if voice.growl else pitched(samples, voice.pitch, voice.swing)
                 if voice in VOICED_CLOSURES and closes_voiced(piece):
                     samples = closure.voiced_closure(samples)
             else:
@@ -421,6 +426,12 @@ def pitched(samples, pitch, swing=1):
             request.update(swing=swing, centre=USUAL_PITCH)
         _voice.ask(request)
         return audio.load(made)
+
+
+def growled(samples, voice):
+    """The samples pitched as the voice asks, with the same voice an octave lower laid `voice.growl` dB beneath."""
+    high, low = pitched(samples, voice.pitch, voice.swing), pitched(samples, voice.pitch / 2, voice.swing)
+    return audio.mixed([high, audio.scaled(low, -voice.growl)])
 
 
 def tail(text):
