@@ -79,9 +79,10 @@ class Voice(NamedTuple):
 # one (the third formant of /er/ and /ur/ at about 2,000 Hz, against 3,500 Hz), /m/ opened into a vowel, /v/ lost its
 # friction, /w/ came out as "wi", and it measured far rougher (a median harmonics-to-noise ratio over the word files of
 # 4.2 dB, against 11.9 dB), so the monster stays the narrator's voice. His cries of delight ("Yummy!" as he eats) teach
-# no sound, so they have what his words cannot: his pitch lowered by 45% and not swung, and his voice an octave lower
-# laid 6 dB beneath it, a growl (a median pitch of 88 Hz over his "Yummy!", against 292 Hz in his words' voice, and a
-# harmonics-to-noise ratio of 11.8 dB against 16.6 dB); whisper-small, whisper-medium and the judge hear it as "Yummy".
+# no sound, so they have what his words cannot: her pitch lowered by 45% (31% below his words) and not swung, and the
+# same voice an octave lower laid 6 dB beneath it, a growl. Over his "Yummy!" Praat finds a median pitch of 88 Hz, the
+# lower voice's (the upper one is near 174 Hz), against 292 Hz in his words' voice, and a harmonics-to-noise ratio of
+# 11.8 dB against 16.6 dB; whisper-small, whisper-medium and the judge hear it as "Yummy".
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8, swing=1.7),
