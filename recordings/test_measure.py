@@ -75,6 +75,21 @@ class CatalogueTest(unittest.TestCase):
         self.assertEqual(groups, {"narrator_b": "units", "FindIt": "narrator", "Yum": "monster", "Grr": "monster",
                                   "Hi": "robot", "monster_big": "words", "captions/acat": "captions"})
 
+    def test_a_word_is_measured_as_loud_as_it_was_levelled_without_the_silence_round_it(self):
+        from listening import command
+        from studio import audio, tools
+
+        tone = audio.levelled(audio.through(audio.silence(0.4), "synth 0.4 sine 300"), -18, -3)
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "word.wav")
+            padded = audio.silence(0.5) + tone + audio.silence(0.5)
+            tools.run("sox", *audio.raw_format(), "-", path, given=padded.tobytes())
+            measured = {margin: command.level(catalogue.Item("w", path, "words", "monster", "w", margin))
+                        for margin in (0, 0.5)}
+        self.assertAlmostEqual(measured[0.5]["lufs"], -18, delta=0.2)
+        self.assertLess(measured[0]["lufs"], -19)  # the silence, counted, would lower it
+        self.assertAlmostEqual(measured[0.5]["seconds"], 1.4, delta=0.01)  # the file's whole length
+
     def test_blends_use_the_games_words_and_units_that_have_recordings(self):
         words = dict(catalogue.blend_words(PROJECT))
         self.assertGreaterEqual(len(words), 40)

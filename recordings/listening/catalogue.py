@@ -17,6 +17,7 @@ class Item:
     group: str  # one of LINE_GROUPS, "words", "units"
     voice: str
     text: str
+    margin: float = 0  # seconds of silence at each end, outside what was levelled
 
 
 def items(project):
@@ -34,7 +35,7 @@ def items(project):
             group = "words"
         else:
             group = voice.partition("-")[0]  # a character's other voice (the monster's growl) counts as the character
-        found.append(Item(sound.name, sound.path, group, voice, sound.title))
+        found.append(Item(sound.name, sound.path, group, voice, sound.title, sound.margin))
     return found
 
 

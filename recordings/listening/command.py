@@ -178,12 +178,16 @@ def level(item):
 
     from studio import audio
 
-    samples = audio.load(item.path)
+    # Measured as it was levelled: without the silence kept round it (half a second round a monster's word, where the
+    # game's lip sync rests his mouth), which would lower the figure though nothing is heard in it.
+    whole = audio.load(item.path)
+    edge = min(audio.count(item.margin), len(whole) // 2)
+    samples = whole[edge : len(whole) - edge]
     highest = audio.peak(samples)
     quiet = highest < audio.SILENCE
     return {"name": item.name, "group": item.group, "voice": item.voice,
             "lufs": None if quiet else round(audio.loudness(samples), 2),
-            "peak_dbfs": None if quiet else round(20 * math.log10(highest), 2), "seconds": round(audio.seconds(samples), 3)}
+            "peak_dbfs": None if quiet else round(20 * math.log10(highest), 2), "seconds": round(audio.seconds(whole), 3)}
 
 
 def loudness(items, workers):
