@@ -15,6 +15,13 @@ protected:
         drag(topPanel().child("difficultyScroller." + handle).localToStage(), by);
     }
     std::string count() const { return topPanel().child<TextField>("gameLog").text(); }
+    void answerGate(bool rightly = true) {
+        const std::string& question = topPanel().child<TextField>("gate.question").text();
+        const int product = (question[0] - '0') * (question[4] - '0');
+        for (char digit : rightly ? std::to_string(product) : std::string("1"))
+            tapOnPanel(std::string("gate.num_") + digit);
+        tapOnPanel("gate.enter");
+    }
 };
 
 TEST_F(Settings, EveryChangeIsThereAfterARelaunch) {
@@ -82,18 +89,32 @@ TEST_F(Settings, OneSubjectAndThreeGamesAlwaysStayOn) {
     EXPECT_EQ(count(), "4 / 7");
 }
 
-TEST_F(Settings, AResetNeedsAYesAndKeepsOnlyTheSubjects) {
+TEST_F(Settings, AResetNeedsAGrownUpsAnswerAndAYesAndKeepsOnlyTheSubjects) {
     openMenu(withStickers(12, {.timed = false, .subjectsOn = {true, false, true}, .total = 57, .levelsBought = 6}));
     const Progress before = progress();
     openSettings();
     tapOnPanel("resetButton");
-    tapOnPanel("noButton");
+    EXPECT_FALSE(topPanel().find("yesButton"));
+    answerGate(false);
+    EXPECT_EQ(hub->getDialogFrame(), "gate");
+    tapOnPanel("closeButton");
+    EXPECT_EQ(hub->getDialogFrame(), "settings");
     tapOnPanel("resetButton");
+    answerGate();
+    tapOnPanel("noButton");
+    EXPECT_EQ(hub->getDialogFrame(), "settings");
+    tapOnPanel("resetButton");
+    answerGate();
     escape();
     EXPECT_EQ(Progress::load(), before);
 
     openSettings();
     tapOnPanel("resetButton");
+    escape();
+    EXPECT_FALSE(hub->getDialogClip());
+    openSettings();
+    tapOnPanel("resetButton");
+    answerGate();
     tapOnPanel("yesButton");
     EXPECT_FALSE(hub->getDialogClip());
     EXPECT_EQ(Progress::load(), (Progress{.subjectsOn = before.subjectsOn}));

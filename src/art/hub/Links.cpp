@@ -3,7 +3,6 @@
 #include "art/controls/Controls.h"
 #include "art/hub/Shell.h"
 #include "com/app/LinkScreen.h"
-#include "com/app/ParentalGate.h"
 #include "com/control/BasicButton.h"
 
 namespace art::hub {
@@ -12,39 +11,6 @@ namespace {
 using namespace colour;
 using com::app::LinkScreen;
 using com::control::BasicButton;
-
-constexpr double sumY = 236;
-
-Symbol tryAgain() {
-    return Symbol()
-        .lastFrame(10)
-        .place(picture("controls/controls#button", red), Pose{}.scaled(0.72), popIn(1, 3))
-        .place("controls/controls#cross", Pose{}.scaled(0.72), popIn(1, 3), wiggle(3, 9, 20));
-}
-
-Symbol key(int digit) {
-    return controls::tile(Symbol::of<BasicButton>(),
-                          Symbol().place(controls::numeral(std::to_string(digit)), controls::numeralCentre()));
-}
-
-Symbol gate() {
-    return Symbol::of<com::app::ParentalGate>()
-        .stopAt(1)
-        .place("hub/links#gate-card", at(400, 286))
-        .place("hub/links#padlock", at(206, 112))
-        .place(text("For grown-ups", heading(42)), at(420, 116))
-        .place(text("Enter the answer to go on.", caption(24)), at(420, 156))
-        .child("question", text("", {.size = 52, .bold = true, .align = Align::Right}), at(346, sumY + 18))
-        .place("hub/links#answer-box", at(420, sumY))
-        .child("answer", text("", heading(52)), at(420, sumY + 18))
-        .child("wrong", tryAgain(), at(420, sumY - 2), on(2), decor)
-        .child("backspace", roundButton(orange, "hub/links#backspace"), at(528, sumY - 2))
-        .child("enter", roundButton(green, "controls/controls#tick"), at(610, sumY - 2))
-        .repeat(10, [](Symbol& keypad, int i) {
-            const int digit = (i + 1) % 10;
-            keypad.child(numbered("num_", digit), key(digit), at(spread(i % 5, 5, 102), i < 5 ? 346 : 450));
-        });
-}
 
 Symbol link(const std::string& icon, const char* words) {
     const Art face = Symbol().place("hub/links#" + icon, at(0, -18)).place(text(words, heading(21)), at(0, 50));
@@ -75,7 +41,7 @@ Symbol links() {
         .place(paleMeadow())
         .place(cast::monster(Act::Idle, {.colour = pink, .kin = Kin::Mrs}), at(800, 520).scaled(0.9), on(gateFrame + 1))
         .place(cast::monster(Act::Wave), at(790, 566).scaled(0.9), on(linksFrame + 1))
-        .child("gate", gate(), during(gateFrame, gateFrame + 1))
+        .child("gate", parentalGate(), during(gateFrame, gateFrame + 1))
         .child("linksType", linksPage(), during(linksFrame, linksFrame + 1))
         .child("popupControls", controlStrip().child("closeButton", backButton(), leftSlot(0).moved(10, 0)),
                at(0, 600));

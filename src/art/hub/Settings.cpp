@@ -11,6 +11,7 @@ namespace {
 // A page's wide layout stands two frames after its label.
 constexpr int settingsFrame = 2;
 constexpr int confirmFrame = 5;
+constexpr int gateFrame = 8;
 constexpr int toWide = 2;
 
 constexpr double stopSpacing = com::hub::DifficultyScroller::stopSpacing;
@@ -123,10 +124,19 @@ void placeConfirmPage(Symbol& dialog) {
         .child("noButton", crossButton(), at(588, 394).scaled(1.3), page);
 }
 
+/// In front of the reset, which a child could otherwise reach in three taps.
+void placeGatePage(Symbol& dialog) {
+    const Option page = during(gateFrame, gateFrame + toWide);
+    dialog.label(gateFrame, "gate")
+        .child("gate", parentalGate(), page)
+        .child("closeButton", backButton(), closeButtonPose(), page);
+}
+
 Symbol dialogBox() {
     Symbol dialog = Symbol::of<com::app::DialogScreen>().place(shade(), from(settingsFrame));
     placeSettingsPage(dialog);
     placeConfirmPage(dialog);
+    placeGatePage(dialog);
     return dialog;
 }
 

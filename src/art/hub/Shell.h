@@ -30,6 +30,9 @@ Symbol aboutButton();
 /// Larger than the rest, and beckoning.
 Symbol playButton();
 
+/// A multiplication to answer on a keypad, in front of what is for grown-ups.
+Symbol parentalGate();
+
 TextStyle heading(double size = 40);
 TextStyle caption(double size = 20);
 

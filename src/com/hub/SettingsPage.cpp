@@ -1,6 +1,7 @@
 #include "com/hub/SettingsPage.h"
 
 #include "com/Glimmet.h"
+#include "com/app/ParentalGate.h"
 
 namespace com::hub {
 
@@ -19,6 +20,7 @@ void SettingsPage::showSettings() {
 }
 
 void SettingsPage::followScreen() {
+    if (hub_.getDialogFrame() == "gate") MenuPanel::pinCloseButton(dialog(), hub_.screen());
     if (hub_.getDialogFrame() != "settings") return;
     const bool laidOutWide = dialog().currentFrame() != dialog().frameOf("settings");
     // Each layout has a list of its own.
@@ -81,11 +83,16 @@ void SettingsPage::showCount() const {
 void SettingsPage::selectDialog(std::string_view buttonName, bool toggleState) {
     const std::string page = hub_.getDialogFrame();
     if (page == "settings") {
-        if (buttonName == "resetButton") askToReset();
+        if (buttonName == "resetButton") askForGrownUp();
         if (buttonName == "closeButton") hub_.clearDialog();
         if (buttonName == "timerButton") {
             hub_.progress().timed = toggleState;
             hub_.progress().saveData();
+        }
+    } else if (page == "gate") {
+        if (buttonName == "closeButton") {
+            clearGate();
+            showSettings();
         }
     } else if (page == "confirm") {
         if (buttonName == "noButton") showSettings();
@@ -96,8 +103,23 @@ void SettingsPage::selectDialog(std::string_view buttonName, bool toggleState) {
     }
 }
 
-void SettingsPage::askToReset() {
+// A reset loses every star and sticker, and its confirm page asks only for a tick, which any child can press.
+void SettingsPage::askForGrownUp() {
     dropControls();
+    hub_.showDialog("gate");
+    hub_.addDialogButton("closeButton");
+    MenuPanel::pinCloseButton(dialog(), hub_.screen());
+    auto& gate = dialog().child<app::ParentalGate>("gate");
+    gate.passed.add(this, &SettingsPage::askToReset);
+    gate.ask();
+}
+
+void SettingsPage::clearGate() {
+    if (auto* gate = dialog().find<app::ParentalGate>("gate")) gate->cleanUp();
+}
+
+void SettingsPage::askToReset() {
+    clearGate();
     hub_.showDialog("confirm");
     hub_.addDialogButton("yesButton");
     hub_.addDialogButton("noButton");

@@ -9,7 +9,7 @@ class Glimmet;
 
 namespace com::hub {
 
-/// The dialog's settings and confirm pages, over the splash or the menu.
+/// The dialog's settings and confirm pages, over the splash or the menu, and the parental gate before a reset.
 class SettingsPage : public Listener {
 public:
     static constexpr GameList::Layout listLayout(bool wide) {
@@ -24,7 +24,8 @@ public:
     explicit SettingsPage(Glimmet& hub) : hub_(hub) {}
 
     void showSettings();
-    /// Suits the settings page, if it is up, to the screen. The confirm page has nothing at the edges.
+    /// Suits the settings page, if it is up, to the screen; on the gate page only its close button is at the edge,
+    /// and the confirm page has nothing there.
     void followScreen();
     void selectDialog(std::string_view buttonName, bool toggleState);
     /// The dialog has gone, whichever way it was closed.
@@ -37,7 +38,9 @@ private:
     void showTick(const Clip& button, const LevelEntry& row) const;
     void showCount() const;
     bool isListed(const LevelEntry& row) const;
+    void askForGrownUp();
     void askToReset();
+    void clearGate();
     void resetActivity();
     void dropControls();
     Clip& dialog() const;
