@@ -18,7 +18,7 @@ protected:
     void answerGate(bool rightly = true) {
         const std::string& question = topPanel().child<TextField>("gate.question").text();
         const int product = (question[0] - '0') * (question[4] - '0');
-        for (char digit : rightly ? std::to_string(product) : std::string("1"))
+        for (char digit : rightly ? std::to_string(product) : std::string("11"))
             tapOnPanel(std::string("gate.num_") + digit);
         tapOnPanel("gate.enter");
     }
@@ -97,6 +97,7 @@ TEST_F(Settings, AResetNeedsAGrownUpsAnswerAndAYesAndKeepsOnlyTheSubjects) {
     EXPECT_FALSE(topPanel().find("yesButton"));
     answerGate(false);
     EXPECT_EQ(hub->getDialogFrame(), "gate");
+    EXPECT_EQ(topPanel().child("gate").currentFrame(), 2);  // showing that the answer was wrong
     tapOnPanel("closeButton");
     EXPECT_EQ(hub->getDialogFrame(), "settings");
     tapOnPanel("resetButton");

@@ -4,7 +4,7 @@
 
 namespace com::app {
 
-/// A multiplication on a keypad, which keeps small children from the links.
+/// A multiplication on a keypad, which keeps small children from the links and from a reset of all progress.
 class ParentalGate : public Clip {
 public:
     using Clip::Clip;
