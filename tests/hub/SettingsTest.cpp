@@ -97,7 +97,7 @@ TEST_F(Settings, AResetNeedsAGrownUpsAnswerAndAYesAndKeepsOnlyTheSubjects) {
     EXPECT_FALSE(topPanel().find("yesButton"));
     answerGate(false);
     EXPECT_EQ(hub->getDialogFrame(), "gate");
-    EXPECT_EQ(topPanel().child("gate").currentFrame(), 2);  // showing that the answer was wrong
+    EXPECT_EQ(topPanel().child("gate").currentFrame(), 2); // showing that the answer was wrong
     tapOnPanel("closeButton");
     EXPECT_EQ(hub->getDialogFrame(), "settings");
     tapOnPanel("resetButton");
