@@ -40,10 +40,11 @@ class Voice(NamedTuple):
 # lowered by 30% or 38%. A flutter of its loudness, 35 or 55 times a second and 40% to 65% deep, made it rougher (the
 # median harmonics-to-noise ratio of her word files so changed fell from 10.1 to 6.7-8.6 dB), and whisper-small heard
 # them as the word about as often (69 to 71 times in 94, against 70), but whisper-medium three to six times fewer (66
-# to 69, against 72: bat as "but", jeep as "Cheap"), so it has none. His units keep their pitch steady: they are not
-# swung. As the swing is taken about her usual pitch before it is lowered, a word that she starts high, he starts
-# higher still (cog, tick, soap): 24 of his 94 word files start higher than hers. Raised with its formants (by 12%),
-# or played faster, its vowels moved towards others.
+# to 69, against 72: bat as "but", jeep as "Cheap"), so it has none. With the swing and her formants lowered by 8% as
+# well, by Praat's change of gender, whisper-medium heard her word files so changed as often (72) and whisper-small
+# seven times fewer (63). His units keep their pitch steady: they are not swung. As the swing is taken about her usual
+# pitch before it is lowered, a word that she starts high, he starts higher still (cog, tick, soap): 24 of his 94 word
+# files start higher than hers. Raised with its formants (by 12%), or played faster, its vowels moved towards others.
 # Raised alone (by 15% or 30%, by overlap-add, a phase vocoder or a vocoder), the narrator's own word files were heard
 # as the word about 5 points less often by the recogniser that judges the recordings, most often where a voiced sound
 # begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%, no less often. A growl, its own voice an octave
