@@ -10,7 +10,7 @@ namespace {
 constexpr double firstSlot = 46;
 constexpr double slotSpacing = 78;
 constexpr double slotY = -48;
-constexpr double sumY = 236;
+constexpr double gateSumY = 236; // the row of the parental gate's question and answer
 
 Symbol tryAgain() {
     return Symbol()
@@ -77,12 +77,12 @@ Symbol parentalGate() {
         .place("hub/links#padlock", at(206, 112))
         .place(text("For grown-ups", heading(42)), at(420, 116))
         .place(text("Enter the answer to go on.", caption(24)), at(420, 156))
-        .child("question", text("", {.size = 52, .bold = true, .align = Align::Right}), at(346, sumY + 18))
-        .place("hub/links#answer-box", at(420, sumY))
-        .child("answer", text("", heading(52)), at(420, sumY + 18))
-        .child("wrong", tryAgain(), at(420, sumY - 2), on(2), decor)
-        .child("backspace", roundButton(colour::orange, "hub/links#backspace"), at(528, sumY - 2))
-        .child("enter", roundButton(colour::green, "controls/controls#tick"), at(610, sumY - 2))
+        .child("question", text("", {.size = 52, .bold = true, .align = Align::Right}), at(346, gateSumY + 18))
+        .place("hub/links#answer-box", at(420, gateSumY))
+        .child("answer", text("", heading(52)), at(420, gateSumY + 18))
+        .child("wrong", tryAgain(), at(420, gateSumY - 2), on(2), decor)
+        .child("backspace", roundButton(colour::orange, "hub/links#backspace"), at(528, gateSumY - 2))
+        .child("enter", roundButton(colour::green, "controls/controls#tick"), at(610, gateSumY - 2))
         .repeat(10, [](Symbol& keypad, int i) {
             const int digit = (i + 1) % 10;
             keypad.child(numbered("num_", digit), key(digit), at(spread(i % 5, 5, 102), i < 5 ? 346 : 450));

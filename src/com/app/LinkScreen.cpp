@@ -45,7 +45,7 @@ void LinkScreen::layOut(const ScreenGeometry& screen) {
 }
 
 void LinkScreen::showLinks() {
-    clearGate();
+    ParentalGate::clearIn(*this);
     showPage(linksFrame);
     Clip& page = child("linksType");
     page.gotoAndStop(ios_ ? 2 : 1);
@@ -61,13 +61,9 @@ void LinkScreen::openLink(Clip& button) {
         runtime().device().openLink(link.address);
 }
 
-void LinkScreen::clearGate() {
-    if (auto* gate = find<ParentalGate>("gate")) gate->cleanUp();
-}
-
 void LinkScreen::cleanUp() {
     retireButton(*this, "popupControls.closeButton");
-    clearGate();
+    ParentalGate::clearIn(*this);
     if (const Clip* page = find("linksType"))
         for (const Link& link : links) retireButton(*page, link.button);
 }

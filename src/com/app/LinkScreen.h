@@ -23,7 +23,6 @@ public:
 private:
     void showPage(int frame) { gotoAndStop(wide_ ? frame + 1 : frame); }
     void showLinks();
-    void clearGate();
     void openLink(Clip& button);
     void sendCancel() { cancelled.emit(); }
 

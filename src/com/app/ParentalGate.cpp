@@ -78,4 +78,8 @@ void ParentalGate::cleanUp() {
     stage().enterFrame.remove(this);
 }
 
+void ParentalGate::clearIn(const Clip& holder) {
+    if (auto* gate = holder.find<ParentalGate>("gate")) gate->cleanUp();
+}
+
 } // namespace com::app

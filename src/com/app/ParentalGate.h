@@ -12,6 +12,8 @@ public:
     /// Wires the keys and chooses a question.
     void ask();
     void cleanUp();
+    /// Cleans up the gate that `holder` shows, if it shows one.
+    static void clearIn(const Clip& holder);
 
     Signal<> passed;
 

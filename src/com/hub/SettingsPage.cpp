@@ -91,7 +91,7 @@ void SettingsPage::selectDialog(std::string_view buttonName, bool toggleState) {
         }
     } else if (page == "gate") {
         if (buttonName == "closeButton") {
-            clearGate();
+            app::ParentalGate::clearIn(dialog());
             showSettings();
         }
     } else if (page == "confirm") {
@@ -114,12 +114,8 @@ void SettingsPage::askForGrownUp() {
     gate.ask();
 }
 
-void SettingsPage::clearGate() {
-    if (auto* gate = dialog().find<app::ParentalGate>("gate")) gate->cleanUp();
-}
-
 void SettingsPage::askToReset() {
-    clearGate();
+    app::ParentalGate::clearIn(dialog());
     hub_.showDialog("confirm");
     hub_.addDialogButton("yesButton");
     hub_.addDialogButton("noButton");

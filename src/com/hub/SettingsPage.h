@@ -40,7 +40,6 @@ private:
     bool isListed(const LevelEntry& row) const;
     void askForGrownUp();
     void askToReset();
-    void clearGate();
     void resetActivity();
     void dropControls();
     Clip& dialog() const;
