@@ -60,6 +60,14 @@ TEST_F(StorageTest, AValueOfAnotherKindReadsAsAbsent) {
     EXPECT_EQ(store.get<std::vector<int>>("whole"), std::nullopt);
     EXPECT_EQ(store.get<std::vector<int>>("mixed"), std::nullopt);
     EXPECT_EQ(store.get<Stickers>("short"), std::nullopt);
+
+    // Read element by element, a list keeps what it can.
+    using testing::ElementsAre;
+    using testing::Optional;
+    EXPECT_THAT(store.getEach<int>("mixed"), Optional(ElementsAre(1, std::nullopt)));
+    EXPECT_THAT(store.getEach<Stickers::value_type>("short"), Optional(ElementsAre(std::nullopt)));
+    EXPECT_EQ(store.getEach<int>("whole"), std::nullopt);
+    EXPECT_EQ(store.getEach<int>("absent"), std::nullopt);
 }
 
 TEST_F(StorageTest, EveryFileThatCannotBeParsedIsKeptUnderANameOfItsOwn) {

@@ -34,6 +34,12 @@ public:
         return store().get<T>(id);
     }
 
+    /// Each element of the list under the key, or nothing in the place of one of another kind.
+    template <ListElement T>
+    static std::optional<std::vector<std::optional<T>>> loadEach(std::string_view id) {
+        return store().getEach<T>(id);
+    }
+
 private:
     static Store& store() { return runtime().storage().open(data::PathValues::SAVE_NAME); }
 };

@@ -25,19 +25,37 @@ void readCount(std::string_view key, int& field) {
     if (const auto stored = SaveControl::load<int>(key); stored && isCount(*stored)) field = *stored;
 }
 
+/// The stored list's elements that can be read, each in its place: one spoilt element loses nothing else.
+template <class Entry>
+std::vector<std::optional<Entry>> elementsOf(std::string_view key) {
+    return SaveControl::loadEach<Entry>(key).value_or(std::vector<std::optional<Entry>>{});
+}
+
 /// Entries that the stored list lacks, or that cannot be used, stay as they are.
 template <class List, class Entry = typename List::value_type>
 void readList(std::string_view key, List& field, bool (*usable)(Entry) = nullptr) {
-    const auto stored = SaveControl::load<std::vector<Entry>>(key).value_or(std::vector<Entry>{});
+    const auto stored = elementsOf<Entry>(key);
     for (std::size_t i = 0; i < std::min(stored.size(), field.size()); ++i)
-        if (!usable || usable(stored[i])) field[i] = stored[i];
+        if (stored[i] && (!usable || usable(*stored[i]))) field[i] = *stored[i];
+}
+
+/// The names that can be read, in their order; a key that holds no list leaves the field as it is.
+void readNames(std::string_view key, std::vector<std::string>& field) {
+    const auto stored = SaveControl::loadEach<std::string>(key);
+    if (!stored) return;
+    field.clear();
+    for (const auto& name : *stored)
+        if (name) field.push_back(*name);
 }
 
 // The count kept under "stickersBought" is always this list's length, so it is not read.
 void readStickers(Progress& progress) {
-    for (const auto& [number, isNew] : SaveControl::load<StoredStickers>("stickersUnlocked").value_or(StoredStickers{}))
+    for (const auto& sticker : elementsOf<std::pair<int, bool>>("stickersUnlocked")) {
+        if (!sticker) continue;
+        const auto [number, isNew] = *sticker;
         if (number >= 0 && number < stickerCount && !progress.ownsSticker(number))
             progress.stickersUnlocked.push_back({number, isNew});
+    }
 }
 
 void mendContradictions(Progress& progress) {
@@ -63,12 +81,12 @@ Progress Progress::load() {
     readList(
         "difficultyProgression", progress.difficultyProgression,
         +[](int stars) { return stars == -1 || isCount(stars); });
-    read("disabledLevels", progress.levelsDisabled);
+    readNames("disabledLevels", progress.levelsDisabled);
     readCount("bestScore", progress.best);
     readCount("totalScore", progress.total);
     readCount("spentScore", progress.starsSpent);
     readCount("levelsBought", progress.levelsBought);
-    read("levelsPlayed", progress.levelsPlayed);
+    readNames("levelsPlayed", progress.levelsPlayed);
     readList("playCount", progress.playCount, isCount);
     readStickers(progress);
     readList("achievementsUnlocked", progress.achievementsUnlocked);

@@ -18,6 +18,10 @@ template <class T>
 concept Storable = OneOf<T, bool, int, std::string, std::vector<bool>, std::vector<int>, std::vector<std::string>,
                          std::vector<std::pair<int, bool>>>;
 
+/// The kinds of value that a list in a store holds.
+template <class T>
+concept ListElement = OneOf<T, bool, int, std::string, std::pair<int, bool>>;
+
 /// Named values that last from one launch to the next, kept as one JSON file with a member for each key.
 class Store {
 public:
@@ -28,6 +32,11 @@ public:
     /// Nothing when the key is absent, or holds a value that is not wholly of this kind.
     template <Storable T>
     std::optional<T> get(std::string_view key) const;
+
+    /// Each element of the list under the key, or nothing in the place of one that is not of this kind, so that one
+    /// spoilt element costs no more than itself; nothing at all when the key is absent or holds no list.
+    template <ListElement T>
+    std::optional<std::vector<std::optional<T>>> getEach(std::string_view key) const;
 
     template <Storable T>
     void set(std::string_view key, const T& value);

@@ -112,6 +112,18 @@ std::optional<T> Store::get(std::string_view key) const {
     return value;
 }
 
+template <ListElement T>
+std::optional<std::vector<std::optional<T>>> Store::getEach(std::string_view key) const {
+    const auto member = contents_->json.find(key);
+    if (member == contents_->json.end() || !member->is_array()) return std::nullopt;
+    std::vector<std::optional<T>> elements;
+    for (const Json& element : *member) {
+        T value{};
+        elements.push_back(convert(element, value) ? std::optional(std::move(value)) : std::nullopt);
+    }
+    return elements;
+}
+
 template <Storable T>
 void Store::set(std::string_view key, const T& value) {
     if (get<T>(key) == value) return;
@@ -146,5 +158,9 @@ template std::optional<std::vector<std::string>> Store::get(std::string_view) co
 template void Store::set(std::string_view, const std::vector<std::string>&);
 template std::optional<std::vector<std::pair<int, bool>>> Store::get(std::string_view) const;
 template void Store::set(std::string_view, const std::vector<std::pair<int, bool>>&);
+template std::optional<std::vector<std::optional<bool>>> Store::getEach(std::string_view) const;
+template std::optional<std::vector<std::optional<int>>> Store::getEach(std::string_view) const;
+template std::optional<std::vector<std::optional<std::string>>> Store::getEach(std::string_view) const;
+template std::optional<std::vector<std::optional<std::pair<int, bool>>>> Store::getEach(std::string_view) const;
 
 } // namespace platform
