@@ -24,8 +24,7 @@ TEST_F(MenuScreen, TheStartButtonBeginsARunOneFrameBeforeItsAnimationEnds) {
 
     tap(start);
     escape();
-    tap("shopControls.subjects");
-    tap("stickerButton");
+    for (const char* panel : {"shopControls.shopButton", "shopControls.subjects", "stickerButton"}) tap(panel);
     EXPECT_FALSE(hub->menu().closeTopPanel());
     EXPECT_EQ(stepUntil([&] { return !hub->onMenu(); }), start.totalFrames() - 1 - start.frameOf("go"));
     EXPECT_EQ(hub->currentFrame(), Glimmet::playFrame);
@@ -41,9 +40,8 @@ TEST_F(MenuScreen, ABurstOfStarsNeverCallsTheStartOff) {
         openMenu();
         step(wait);
         tap("startButton");
-        // Closing the shop sets the stars going again.
+        // The shop no longer opens, and so cannot set the stars going again as it closes.
         tap("shopControls.shopButton");
-        tap("shopWindow.closeButton");
         step(24);
         EXPECT_FALSE(hub->onMenu()) << wait;
     }

@@ -64,7 +64,9 @@ void Menu::unwireButtons() {
     hub_.child("stickerButton").select.remove(&stickerAlbum_);
     hub_.child("gamesButton").select.remove(&gamesAlbum_);
     hub_.child("menuControls.settingsButton").select.remove(this);
-    // Unlike the shop, these two would not hold a run that began under them.
+    // Once the start button is pressed, no panel may open over the run that is about to begin: a child's second tap
+    // on the shop would hide it there.
+    hub_.child("shopControls.shopButton").select.remove(&shop_);
     hub_.child("shopControls.subjects").select.remove(&subjects_);
     hub_.child("achievementControls.achievementButton").select.remove(&achievements_);
 }
