@@ -230,6 +230,20 @@ TEST_F(PointerRules, ASecondFingerTakesOverOnlyFromOneThatHasLainStill) {
     EXPECT_EQ(log, " up:stage down:b down:tray down:stage up:b up:tray up:stage click:b");
 }
 
+TEST_F(PointerRules, ABurstOfTapsIsOneTapForAsLongAsItGoesOn) {
+    Clip& panel = show(Symbol().child("button", Symbol().place(hitArea(40, 40)), at(onB)));
+    Clip& button = panel.child("button");
+    button.click.add(this, [&button] { button.removeFromParent(); });
+    world.tap(onB);
+    for (const auto& [framesApart, reachesB] : {std::pair{3, false}, {3, false}, {3, false}, {5, true}}) {
+        world.step(framesApart);
+        log.clear();
+        world.tap(onB);
+        EXPECT_EQ(log.find("down:b") != std::string::npos, reachesB) << framesApart;
+    }
+    panel.removeFromParent();
+}
+
 TEST_F(PointerRules, TheSecondTapOfADoubleTapDoesNotFallThroughWhatTheFirstTookAwayOrCovered) {
     // A button over b, in a panel beside a second button; the page that it may open covers them all.
     enum class Then { removed, hidden, refusing, covered, kept };

@@ -65,7 +65,12 @@ void Stage::press(Point position, long long finger, bool shiftKey) {
     if (press_ && press_->finger != finger && now - press_->restingSince < restingMs) return;
     cancelPress();
     pointer_ = position;
-    if (fallsThrough(position)) return;
+    if (fallsThrough(position)) {
+        // A burst of taps is one tap for as long as it goes on: a third would otherwise answer the question that the
+        // first opened.
+        lastTap_->at = now;
+        return;
+    }
     Clip& target = targetAt(position);
     press_ = {finger, {&target, target.watch()}, position, now};
     lastTap_ = Tap{{&target, target.watch()}, position, now};
