@@ -103,4 +103,8 @@ Point Desktop::arrowKeys() const {
             static_cast<double>(held[SDL_SCANCODE_DOWN] - held[SDL_SCANCODE_UP])};
 }
 
+void showFailure(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Glimmet", message.c_str(), nullptr);
+}
+
 } // namespace platform

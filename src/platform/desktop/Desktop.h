@@ -3,6 +3,7 @@
 #include "platform/stage/Geometry.h"
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -31,5 +32,9 @@ private:
 
     std::unique_ptr<Machine> machine_;
 };
+
+/// Shows why the app cannot go on in a small window of its own, for someone who started it from a menu and sees no
+/// terminal. Does nothing where no window can be shown.
+void showFailure(const std::string& message);
 
 } // namespace platform
