@@ -230,12 +230,13 @@ TEST_F(PointerRules, ASecondFingerTakesOverOnlyFromOneThatHasLainStill) {
     EXPECT_EQ(log, " up:stage down:b down:tray down:stage up:b up:tray up:stage click:b");
 }
 
-TEST_F(PointerRules, ABurstOfTapsIsOneTapForAsLongAsItGoesOn) {
+TEST_F(PointerRules, AQuickBurstOfTapsIsOneTapButALongMashIsHeardAgain) {
     Clip& panel = show(Symbol().child("button", Symbol().place(hitArea(40, 40)), at(onB)));
     Clip& button = panel.child("button");
     button.click.add(this, [&button] { button.removeFromParent(); });
     world.tap(onB);
-    for (const auto& [framesApart, reachesB] : {std::pair{3, false}, {3, false}, {3, false}, {5, true}}) {
+    // Taps 250 ms apart: a second after the first, the mash reaches what lies under the button.
+    for (const auto& [framesApart, reachesB] : {std::pair{3, false}, {3, false}, {3, false}, {3, true}}) {
         world.step(framesApart);
         log.clear();
         world.tap(onB);

@@ -15,6 +15,8 @@ constexpr double restingMs = 1000;
 /// Two presses this close in time and place are one double tap.
 constexpr double doubleTapMs = 400;
 constexpr double doubleTapReach = 24;
+/// However quick its taps, a child's mash is heard again after this long.
+constexpr double longestBurstMs = 900;
 
 /// Whether it is on the stage, shown and taking presses.
 bool takesPresses(const Clip& clip) {
@@ -66,14 +68,13 @@ void Stage::press(Point position, long long finger, bool shiftKey) {
     cancelPress();
     pointer_ = position;
     if (fallsThrough(position)) {
-        // A burst of taps is one tap for as long as it goes on: a third would otherwise answer the question that the
-        // first opened.
+        // A quick burst of taps is one tap: a third would otherwise answer the question that the first opened.
         lastTap_->at = now;
         return;
     }
     Clip& target = targetAt(position);
     press_ = {finger, {&target, target.watch()}, position, now};
-    lastTap_ = Tap{{&target, target.watch()}, position, now};
+    lastTap_ = Tap{{&target, target.watch()}, position, now, now};
     hover(&target);
     dispatch(&Clip::pointerDown, target, shiftKey);
     settle();
@@ -126,7 +127,8 @@ void Stage::releaseKey(Key key) {
 // button does, or laid a page over it, the second would land on whatever now lies there: a tile answered wrong, or the
 // next screen's button.
 bool Stage::fallsThrough(Point position) {
-    if (!lastTap_ || runtime().now() - lastTap_->at > doubleTapMs ||
+    const double now = runtime().now();
+    if (!lastTap_ || now - lastTap_->at > doubleTapMs || now - lastTap_->burstBegan > longestBurstMs ||
         distance(position, lastTap_->place) > doubleTapReach)
         return false;
     const Clip* first = lastTap_->target.get();

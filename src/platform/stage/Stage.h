@@ -70,6 +70,8 @@ private:
         Remembered target;
         Point place;
         double at;
+        /// When the burst of taps that this one began or prolonged began.
+        double burstBegan;
     };
 
     void enrol(Clip& clip) { animated_.push_back({&clip, clip.watch()}); }
