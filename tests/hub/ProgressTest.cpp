@@ -141,11 +141,11 @@ TEST_F(SavedProgress, WhatCannotBeUsedTakesItsDefaultAndTheRestIsKept) {
          {.difficultyProgression = {3, 30}, .subjectsOn = {false, true, true}}},
         {R"("stickersUnlocked": [[100, true], [5, false], [-1, true], [5, true]])", {.stickersUnlocked = {{5, false}}}},
         {R"("levelsBought": 25)", {.levelsBought = 22}},
-        // A spoilt element, as a later version's longer entry might be, costs that element alone.
+        // A spoilt element costs that element alone, and a later version's longer pair keeps its first two values.
         {R"("stickersUnlocked": [[5, false], [6, true, 1], "x", [7, true]], "disabledLevels": ["BorD", 4],
             "playCount": [1, "two", 3], "achievementsUnlocked": [null, true])",
          [] {
-             Progress kept{.levelsDisabled = {"BorD"}, .stickersUnlocked = {{5, false}, {7, true}}};
+             Progress kept{.levelsDisabled = {"BorD"}, .stickersUnlocked = {{5, false}, {6, true}, {7, true}}};
              kept.playCount[0] = 1;
              kept.playCount[2] = 3;
              kept.achievementsUnlocked[1] = true;

@@ -48,8 +48,9 @@ bool convert(const Json& json, std::string& value) {
     return json.is_string();
 }
 
+// A pair read from a longer list, as a later version might write, keeps its first two values.
 bool convert(const Json& json, std::pair<int, bool>& value) {
-    return json.is_array() && json.size() == 2 && convert(json[0], value.first) && convert(json[1], value.second);
+    return json.is_array() && json.size() >= 2 && convert(json[0], value.first) && convert(json[1], value.second);
 }
 
 template <class Item>
