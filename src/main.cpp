@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         play(fullScreen);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "glimmet: %s\n", error.what());
-        platform::showFailure(std::string("Glimmet cannot start. ") + error.what() + '.');
+        platform::showFailure(std::string("Glimmet has to stop. ") + error.what() + '.');
         return 1;
     }
 }

@@ -33,7 +33,7 @@ private:
     std::unique_ptr<Machine> machine_;
 };
 
-/// Shows why the app cannot go on in a small window of its own, for someone who started it from a menu and sees no
+/// Shows why the app has to stop in a small window of its own, for someone who started it from a menu and sees no
 /// terminal. Does nothing where no window can be shown.
 void showFailure(const std::string& message);
 
