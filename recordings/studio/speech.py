@@ -30,67 +30,75 @@ class Voice(NamedTuple):
         return f"Voice({', '.join(fields)})"
 
 
-# One voice, a woman's, in three characters: the monster deeper and brighter, the robot with a machine's hum and ring,
-# and slower than the others, as the ring blurs quick speech. The monster is spoken at the narrator's pace and its pitch
-# lowered with its formants kept, its rises and falls of pitch widened 1.7 times, like a big creature's sing-song: heard
-# so, its word files were heard as the word more often by the judge (78.7% against 75.5%, with 7 better and 4 worse),
-# and whisper-small and whisper-medium, which chose that, heard the narrator's own word files so changed two more times
-# in 94 each than with her pitch lowered alone. Against her pitch lowered alone, whisper-small heard three fewer with a
-# wobble of its pitch (7% at 5 Hz), with or without the swing, and two and eight fewer with the swing and her pitch
-# lowered by 30% or 38%. A flutter of its loudness, 35 or 55 times a second and 40% to 65% deep, made it rougher (the
-# median harmonics-to-noise ratio of her word files so changed fell from 10.1 to 6.7-8.6 dB), and whisper-small heard
-# them as the word about as often (69 to 71 times in 94, against 70), but whisper-medium three to six times fewer (66
-# to 69, against 72: bat as "but", jeep as "Cheap"), so it has none. With the swing and her formants lowered by 8% as
-# well, by Praat's change of gender, whisper-medium heard her word files so changed as often (72) and whisper-small
-# seven times fewer (63). His units keep their pitch steady: they are not swung. As the swing is taken about her usual
-# pitch before it is lowered, a word that she starts high, he starts higher still (cog, tick, soap): 24 of his 94 word
-# files start higher than hers. Raised with its formants (by 12%), or played faster, its vowels moved towards others.
-# Raised alone (by 15% or 30%, by overlap-add, a phase vocoder or a vocoder), the narrator's own word files were heard
-# as the word about 5 points less often by the recogniser that judges the recordings, most often where a voiced sound
-# begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%, no less often. A growl, its own voice an octave
-# lower laid 14 dB beneath, with the pitch lowered by 25%, was recorded and heard: the judge heard its word files as the
-# word one point less often than this monster's and whisper-small four less (whisper-medium three more), so the monster
-# has none. Nor has it with the growl laid 10 dB under the middle of its vowels alone, clear of its consonants, the
-# pitch lowered by 25% and the formants by 5%, as from a larger head: recorded and heard, its word files were heard as
-# the word five points less often by the judge and two less by whisper-small and whisper-medium, its vowels heard as
-# others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". With the swing, a growl laid 10 dB beneath
-# its words and lines (not its units) made its voice rougher, as a growl should (the median harmonics-to-noise ratio of
-# its word files fell from 11.2 to 8.7 dB), and at that level whisper-small and whisper-medium heard the narrator's own
-# word files so changed no less often than without it (70 and 72 times in 94, against 70 and 71; at 6 dB beneath,
-# whisper-medium heard one fewer); but recorded and heard, its word files were heard as the word four points less often
-# by the judge (74.5% against 78.7%): bug as "Buck", log as "Lock", moth as "Math", rug as "R.A.G." and soap as "Saib",
-# and only pin better (today heard as "Pen"). So it has no growl. Spoken 11% slower than the narrator, as a big creature
-# might, it was heard six points less often by the judge and three less by whisper-small and whisper-medium (dish as
-# "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40% rather than 20% (to a
-# median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its word files were heard as the word seven
-# points less often by the judge (68.1% against 75.5%), and its voice measured rougher (the median harmonics-to-noise
-# ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With the swing kept, its pitch lowered by 25% (a median of 145
-# Hz over its word files against 158 Hz) and its low notes lifted 6 dB at 150 Hz, its word files were heard as the word
-# four points less often by the judge (74.5% against 78.7%): five vowels heard as others (boat as "Bout", cot as
-# "Caught", hook as "Hulk", rug as "Ragh", soap as "Saib") and one better (shed). With the lift alone, three points less
-# (75.5%: cat as "CATS", cot as "Caught", soap as "Sape"), and the lift raised its energy under 300 Hz by only 1 dB
-# against the whole, as nearly half of it lies there already; so it has neither. With its formants above 2.5 kHz lowered
-# by 15% as well, where a larger head puts them, above the first two formants of most of its vowels, the narrator's own
-# word files so changed were heard as the word by whisper-small six times fewer in 94 than with this monster's changes
-# alone, so those formants stay too. With its pitch lowered by 20% and its formants by 8%, as from a larger head, and no
-# growl, both by Praat's change of gender (chosen because whisper-medium and whisper-small heard the narrator's own word
-# files so changed no worse than with her pitch lowered alone: 75.5% against 72.3%, and 72.3% against 71.3%), the judge
-# heard its word files as the word four points less often (71.3% against 75.5%: bag as "Bad", dog as "Talk", van as
-# "Fan"), so its formants stay where they are. That change of gender also draws fresh noise into every hiss and burst,
-# unless its random numbers are seeded first. Spoken instead by the engine's man's voice (en_US-john-medium), its pitch
-# lowered by 15% to a median of 74 Hz over its word files, the monster was plainly deeper, and the judge heard its word
-# files as the word more often (79.8% against 75.5%), but heard cork as "Cock." That voice learnt its sounds from
-# American speech: the vowels that British speech says with no r (/ar/, /or/, /er/, /ur/, /air/, /ear/) came out with
-# one (the third formant of /er/ and /ur/ at about 2,000 Hz, against 3,500 Hz), /m/ opened into a vowel, /v/ lost its
-# friction, /w/ came out as "wi", and it measured far rougher (a median harmonics-to-noise ratio over the word files of
-# 4.2 dB, against 11.9 dB), so the monster stays the narrator's voice. His cries of delight ("Yummy!" as he eats) teach
-# no sound, so they have what his words cannot: her pitch lowered by 45% (31% below his words) and not swung, and the
-# same voice an octave lower laid 6 dB beneath it, a growl. Over his "Yummy!" Praat finds a median pitch of 88 Hz, the
-# lower voice's (the upper one is near 174 Hz), against 292 Hz in his words' voice, and a harmonics-to-noise ratio of
-# 11.8 dB against 16.6 dB; whisper-small, whisper-medium and the judge hear it as "Yummy".
+# One voice, a woman's, in three characters: the monster deeper and brighter with a faint growl beneath, the robot with
+# a machine's hum and ring, and slower than the others, as the ring blurs quick speech. The monster is spoken at the
+# narrator's pace and its pitch lowered with its formants kept, its rises and falls of pitch widened 1.7 times, like a
+# big creature's sing-song: heard so, its word files were heard as the word more often by the judge (78.7% against
+# 75.5%, with 7 better and 4 worse), and whisper-small and whisper-medium, which chose that, heard the narrator's own
+# word files so changed two more times in 94 each than with her pitch lowered alone. Beneath his words and lines (not
+# his units) lies his own voice an octave lower, 14 dB down, a growl that makes him rougher (the median
+# harmonics-to-noise ratio of his word files falls from 10.6 to 9.2 dB, against the narrator's 14.7 dB): whisper-small
+# and whisper-medium, which chose it, heard the narrator's own word files so changed as often as without it (71 and 72
+# times in 94, against 70 and 72), and recorded so, his word files were heard by the judge as the word as often as
+# without it (75 times in 94 against 74, and 76 against 77 with the homophones that it allows: gong heard as "Còn"), and
+# his cog, which whisper-small heard as a rude word without it, was heard so by none. Its partials lie 19 dB under his
+# voice's (a median over his word files), a faint buzz beside the growl of his cries (12 dB under). Against her pitch
+# lowered alone, whisper-small heard three fewer with a wobble of its pitch (7% at 5 Hz), with or without the swing, and
+# two and eight fewer with the swing and her pitch lowered by 30% or 38%. A flutter of its loudness, 35 or 55 times a
+# second and 40% to 65% deep, made it rougher (the median harmonics-to-noise ratio of her word files so changed fell
+# from 10.1 to 6.7-8.6 dB), and whisper-small heard them as the word about as often (69 to 71 times in 94, against 70),
+# but whisper-medium three to six times fewer (66 to 69, against 72: bat as "but", jeep as "Cheap"), so it has none.
+# With the swing and her formants lowered by 8% as well, by Praat's change of gender, whisper-medium heard her word
+# files so changed as often (72) and whisper-small seven times fewer (63). His units keep their pitch steady: they are
+# not swung. As the swing is taken about her usual pitch before it is lowered, a word that she starts high, he starts
+# higher still (cog, tick, soap): 24 of his 94 word files start higher than hers. Raised with its formants (by 12%), or
+# played faster, its vowels moved towards others. Raised alone (by 15% or 30%, by overlap-add, a phase vocoder or a
+# vocoder), the narrator's own word files were heard as the word about 5 points less often by the recogniser that judges
+# the recordings, most often where a voiced sound begins (bus as "pass", van as "fan", jug as "chalk"); lowered by 15%,
+# no less often. A growl, its own voice an octave lower laid 14 dB beneath, with the pitch lowered by 25% and not swung,
+# was recorded and heard: the judge heard its word files as the word one point less often than the monster's of that day
+# and whisper-small four less (whisper-medium three more). Nor is it laid 10 dB under the middle of its vowels alone,
+# clear of its consonants, the pitch lowered by 25% and the formants by 5%, as from a larger head: recorded and heard,
+# its word files were heard as the word five points less often by the judge and two less by whisper-small and
+# whisper-medium, its vowels heard as others (pig as "Peg", lid as "Lead", shed as "Shared") and van as "Fan". With the
+# swing, a growl laid 10 dB beneath its words and lines (not its units) made its voice rougher, as a growl should (the
+# median harmonics-to-noise ratio of its word files fell from 11.2 to 8.7 dB), and at that level whisper-small and
+# whisper-medium heard the narrator's own word files so changed no less often than without it (70 and 72 times in 94,
+# against 70 and 71; at 6 dB beneath, whisper-medium heard one fewer); but recorded and heard, its word files were heard
+# as the word four points less often by the judge (74.5% against 78.7%): bug as "Buck", log as "Lock", moth as "Math",
+# rug as "R.A.G." and soap as "Saib", and only pin better (today heard as "Pen"). So his growl lies 14 dB beneath.
+# Spoken 11% slower than the narrator, as a big creature might, it was heard six points less often by the judge and
+# three less by whisper-small and whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace.
+# With its pitch lowered by 40% rather than 20% (to a median of 115 Hz over its word files, against 153 Hz, and her 188
+# Hz), its word files were heard as the word seven points less often by the judge (68.1% against 75.5%), and its voice
+# measured rougher (the median harmonics-to-noise ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With the swing
+# kept, its pitch lowered by 25% (a median of 145 Hz over its word files against 158 Hz) and its low notes lifted 6 dB
+# at 150 Hz, its word files were heard as the word four points less often by the judge (74.5% against 78.7%): five
+# vowels heard as others (boat as "Bout", cot as "Caught", hook as "Hulk", rug as "Ragh", soap as "Saib") and one better
+# (shed). With the lift alone, three points less (75.5%: cat as "CATS", cot as "Caught", soap as "Sape"), and the lift
+# raised its energy under 300 Hz by only 1 dB against the whole, as nearly half of it lies there already; so it has
+# neither. With its formants above 2.5 kHz lowered by 15% as well, where a larger head puts them, above the first two
+# formants of most of its vowels, the narrator's own word files so changed were heard as the word by whisper-small six
+# times fewer in 94 than with this monster's changes alone, so those formants stay too. With its pitch lowered by 20%
+# and its formants by 8%, as from a larger head, and no growl, both by Praat's change of gender (chosen because
+# whisper-medium and whisper-small heard the narrator's own word files so changed no worse than with her pitch lowered
+# alone: 75.5% against 72.3%, and 72.3% against 71.3%), the judge heard its word files as the word four points less
+# often (71.3% against 75.5%: bag as "Bad", dog as "Talk", van as "Fan"), so its formants stay where they are. That
+# change of gender also draws fresh noise into every hiss and burst, unless its random numbers are seeded first. Spoken
+# instead by the engine's man's voice (en_US-john-medium), its pitch lowered by 15% to a median of 74 Hz over its word
+# files, the monster was plainly deeper, and the judge heard its word files as the word more often (79.8% against
+# 75.5%), but heard cork as "Cock." That voice learnt its sounds from American speech: the vowels that British speech
+# says with no r (/ar/, /or/, /er/, /ur/, /air/, /ear/) came out with one (the third formant of /er/ and /ur/ at about
+# 2,000 Hz, against 3,500 Hz), /m/ opened into a vowel, /v/ lost its friction, /w/ came out as "wi", and it measured far
+# rougher (a median harmonics-to-noise ratio over the word files of 4.2 dB, against 11.9 dB), so the monster stays the
+# narrator's voice. His cries of delight ("Yummy!" as he eats) teach no sound, so they have what his words cannot: her
+# pitch lowered by 45% (31% below his words) and not swung, and the same voice an octave lower laid 6 dB beneath it, a
+# growl. Over his "Yummy!" Praat finds a median pitch of 88 Hz, the lower voice's (the upper one is near 174 Hz),
+# against 292 Hz in his words' voice, and a harmonics-to-noise ratio of 11.8 dB against 16.6 dB; whisper-small,
+# whisper-medium and the judge hear it as "Yummy".
 VOICES = {
     "narrator": Voice(1.08, 1.0),
-    "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8, swing=1.7),
+    "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8, swing=1.7, growl=14),
     "monster-growl": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.55, growl=6),
     "robot": Voice(1.15, 0.96, "synth sine amod 70 20 echo 0.8 0.88 7 0.3"),
 }
