@@ -22,9 +22,10 @@ constexpr int chew = 15;
 constexpr int cheer = 25;
 constexpr int end = 38;
 
-/// Five in front and four behind, each row filling from its middle.
+/// Five in front and four behind: three in front, then the row behind, then the front row's ends, so that a plate's
+/// burgers keep to its middle and reach its rim only when it holds eight or nine.
 constexpr std::array<Point, Rules::mostBurgers> slots{
-    {{0, 11}, {-43, 11}, {43, 11}, {-85, 9}, {85, 9}, {-22, -28}, {22, -28}, {-65, -28}, {65, -28}}};
+    {{0, 11}, {-43, 11}, {43, 11}, {-22, -28}, {22, -28}, {-65, -28}, {65, -28}, {-85, 9}, {85, 9}}};
 
 Move intoMouth(int burger) {
     const Point mouth = monsterFeet + cast::anchors(Who::Monster).mouth * monsterScale + Point{0, 16};
