@@ -184,12 +184,13 @@ TEST_F(Shell, TheGateOpensOnlyToTheRightProduct) {
     world->device().setScreenSize(1280, 720);
     tap(links().child("gate.enter"));
 
-    std::vector<std::string> lines;
-    const TraceTap overhear([](const std::string& error) { FAIL() << error; },
-                            [&](const std::string& line) { lines.push_back(line); });
+    // This build sets no addresses: every link stands greyed and a press on it does nothing, not even a click.
+    for (const char* name : {"twitterButton", "appsButton", "schoolsButton", "nurseriesButton"})
+        EXPECT_EQ(links().child(std::string("linksType.") + name).currentFrame(), 4) << name;
+    const int clicks = timesHeard("Click");
     tap(links().child("linksType.schoolsButton"));
-    EXPECT_THAT(lines, ElementsAre("No address is set for schoolsButton"));
     EXPECT_THAT(world->device().linksOpened, IsEmpty());
+    EXPECT_EQ(timesHeard("Click"), clicks);
     escape();
     EXPECT_FALSE(hub->getLinksClip());
     EXPECT_FALSE(world->device().exited());

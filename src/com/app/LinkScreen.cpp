@@ -49,16 +49,18 @@ void LinkScreen::showLinks() {
     showPage(linksFrame);
     Clip& page = child("linksType");
     page.gotoAndStop(ios_ ? 2 : 1);
+    // A link whose address this build was not given is shown greyed and takes no press, rather than click for nothing.
     for (const Link& link : links)
-        if (page.find(link.button)) wireButton(page, link.button, this, &LinkScreen::openLink);
+        if (page.find(link.button)) {
+            if (link.address.empty())
+                page.child<control::BasicButton>(link.button).enableButton(false);
+            else
+                wireButton(page, link.button, this, &LinkScreen::openLink);
+        }
 }
 
 void LinkScreen::openLink(Clip& button) {
-    const Link& link = *std::ranges::find(links, button.name(), &Link::button);
-    if (link.address.empty())
-        trace("No address is set for " + button.name());
-    else
-        runtime().device().openLink(link.address);
+    runtime().device().openLink(std::ranges::find(links, button.name(), &Link::button)->address);
 }
 
 void LinkScreen::cleanUp() {
