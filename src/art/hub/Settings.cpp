@@ -115,6 +115,8 @@ void placeConfirmPage(Symbol& dialog) {
                                 .place(titleBoard("Reset progress?", 360), at(400, 92))
                                 .place(text("All stars, stickers, unlocked games", caption(25)), at(400, 180))
                                 .place(text("and achievements will be lost.", caption(25)), at(400, 214))
+                                .place(text("The timer, difficulty and game choices are reset too.", caption(20)),
+                                       at(400, 250))
                                 .place(steady(cast::monster(Act::Sad)), at(400, 482));
     dialog.label(confirmFrame, "confirm")
         .place(question, page)
