@@ -42,7 +42,12 @@ class Voice(NamedTuple):
 # times in 94, against 70 and 72), and recorded so, his word files were heard by the judge as the word as often as
 # without it (75 times in 94 against 74, and 76 against 77 with the homophones that it allows: gong heard as "Còn"), and
 # his cog, which whisper-small heard as a rude word without it, was heard so by none. Its partials lie 19 dB under his
-# voice's (a median over his word files), a faint buzz beside the growl of his cries (12 dB under). Against her pitch
+# voice's (a median over his word files), a faint buzz beside the growl of his cries (12 dB under). A growl of his own
+# before each word, in the half second of silence where the lip sync rests his mouth (a creature's call through a
+# closed mouth, at 77 Hz with a flutter, rough at a harmonics-to-noise ratio of 5 dB, 6 dB under his words and ending
+# 0.1 s before them), left his words' takes as they were, but the judge heard it as "Mmm" before eight of them and
+# heard five others otherwise (bag and bug as "Back", rug as "Wrong", moth as "Moss"): 67.0% of his word files heard as
+# the word, against 79.8%, so his words start in silence. Against her pitch
 # lowered alone, whisper-small heard three fewer with a wobble of its pitch (7% at 5 Hz), with or without the swing, and
 # two and eight fewer with the swing and her pitch lowered by 30% or 38%. A flutter of its loudness, 35 or 55 times a
 # second and 40% to 65% deep, made it rougher (the median harmonics-to-noise ratio of her word files so changed fell
