@@ -111,13 +111,13 @@ void placeSettingsPage(Symbol& dialog) {
 
 void placeConfirmPage(Symbol& dialog) {
     const Option page = during(confirmFrame, confirmFrame + toWide);
-    const Symbol question = board({130, 96, 540, 420})
-                                .place(titleBoard("Reset progress?", 360), at(400, 92))
-                                .place(text("All stars, stickers, unlocked games", caption(25)), at(400, 180))
-                                .place(text("and achievements will be lost.", caption(25)), at(400, 214))
-                                .place(text("The timer, difficulty and game choices are reset too.", caption(20)),
-                                       at(400, 250))
-                                .place(steady(cast::monster(Act::Sad)), at(400, 482));
+    const Symbol question =
+        board({130, 96, 540, 420})
+            .place(titleBoard("Reset progress?", 360), at(400, 92))
+            .place(text("All stars, stickers, unlocked games", caption(25)), at(400, 180))
+            .place(text("and achievements will be lost.", caption(25)), at(400, 214))
+            .place(text("The timer, difficulty and game choices are reset too.", caption(20)), at(400, 250))
+            .place(steady(cast::monster(Act::Sad)), at(400, 482));
     dialog.label(confirmFrame, "confirm")
         .place(question, page)
         .place(text("Reset", heading(24)), at(212, 478), page)
