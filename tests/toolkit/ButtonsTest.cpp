@@ -155,9 +155,11 @@ TEST_F(ButtonsTest, AnInactiveOrDisabledButtonKeepsItsFrameAndIsSilent) {
     button.setActive(true);
     button.enableButton(false);
     EXPECT_THAT(framesOfAClick(button), ElementsAre(4, 4, 4));
+    EXPECT_FALSE(button.handCursor());
     EXPECT_THAT(world.heard(), IsEmpty());
     button.enableButton();
     EXPECT_THAT(framesOfAClick(button), ElementsAre(1, 3, 1));
+    EXPECT_TRUE(button.handCursor());
     EXPECT_EQ(responses, 1);
 }
 

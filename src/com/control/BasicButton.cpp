@@ -8,6 +8,7 @@ BasicButton::BasicButton(const Symbol& symbol) : SelectButton(symbol) {
 
 void BasicButton::enableButton(bool enable) {
     buttonEnabled_ = enable;
+    setHandCursor(enable && active());
     showState(enable ? normalFrame : disabledFrame);
 }
 

@@ -11,7 +11,7 @@ class BasicButton : public SelectButton {
 public:
     explicit BasicButton(const Symbol& symbol);
 
-    /// A disabled button ignores the pointer.
+    /// A disabled button ignores the pointer, and the pointer over it is no hand.
     void enableButton(bool enable = true);
 
 private:
