@@ -72,36 +72,38 @@ class Voice(NamedTuple):
 # ending 0.1 s before them), left his words' takes as they were, but the judge heard "Mmm" before eight of them and lost
 # thirteen that it had heard as the word (seven of them with "Mmm", and bag and bug as "Back", rug as "Wrong", cart as
 # "Cut", moth as "Moss" and wood as "would"), gaining only pin: 67.0% of his word files heard as the word, against
-# 79.8%; laid into the same takes 14 dB under them instead, 71.3% (bag and bug as "Back", rug as "Wrong", sock as
-# "Suck", van as "Fan"). So his words start in silence. Spoken 11% slower than the narrator, as a big creature might, it
-# was heard six points less often by the judge and three less by whisper-small and whisper-medium (dish as "Tish", gong
-# as "Kong", lid as "Laid"), so it keeps her pace. With its pitch lowered by 40% rather than 20% (to a median of 115 Hz
-# over its word files, against 153 Hz, and her 188 Hz), its word files were heard as the word seven points less often by
-# the judge (68.1% against 75.5%), and its voice measured rougher (the median harmonics-to-noise ratio fell from 14.1 to
-# 12.7 dB), so it stays at 20%. With the swing kept, its pitch lowered by 25% (a median of 145 Hz over its word files
-# against 158 Hz) and its low notes lifted 6 dB at 150 Hz, its word files were heard as the word four points less often
-# by the judge (74.5% against 78.7%): five vowels heard as others (boat as "Bout", cot as "Caught", hook as "Hulk", rug
-# as "Ragh", soap as "Saib") and one better (shed). With the lift alone, three points less (75.5%: cat as "CATS", cot as
-# "Caught", soap as "Sape"), and the lift raised its energy under 300 Hz by only 1 dB against the whole, as nearly half
-# of it lies there already; so it has neither. With its formants above 2.5 kHz lowered by 15% as well, where a larger
-# head puts them, above the first two formants of most of its vowels, the narrator's own word files so changed were
-# heard as the word by whisper-small six times fewer in 94 than with this monster's changes alone, so those formants
-# stay too. With its pitch lowered by 20% and its formants by 8%, as from a larger head, and no growl, both by Praat's
-# change of gender (chosen because whisper-medium and whisper-small heard the narrator's own word files so changed no
-# worse than with her pitch lowered alone: 75.5% against 72.3%, and 72.3% against 71.3%), the judge heard its word files
-# as the word four points less often (71.3% against 75.5%: bag as "Bad", dog as "Talk", van as "Fan"), so its formants
-# stay where they are. That change of gender also draws fresh noise into every hiss and burst, unless its random numbers
-# are seeded first. Spoken instead by the engine's man's voice (en_US-john-medium), its pitch lowered by 15% to a median
-# of 74 Hz over its word files, the monster was plainly deeper, and the judge heard its word files as the word more
-# often (79.8% against 75.5%), but heard cork as "Cock." That voice learnt its sounds from American speech: the vowels
-# that British speech says with no r (/ar/, /or/, /er/, /ur/, /air/, /ear/) came out with one (the third formant of /er/
-# and /ur/ at about 2,000 Hz, against 3,500 Hz), /m/ opened into a vowel, /v/ lost its friction, /w/ came out as "wi",
-# and it measured far rougher (a median harmonics-to-noise ratio over the word files of 4.2 dB, against 11.9 dB), so the
-# monster stays the narrator's voice. His cries of delight ("Yummy!" as he eats) teach no sound, so they have what his
-# words cannot: her pitch lowered by 45% (31% below his words) and not swung, and the same voice an octave lower laid 6
-# dB beneath it, a growl. Over his "Yummy!" Praat finds a median pitch of 88 Hz, the lower voice's (the upper one is
-# near 174 Hz), against 292 Hz in his words' voice, and a harmonics-to-noise ratio of 11.8 dB against 16.6 dB;
-# whisper-small, whisper-medium and the judge hear it as "Yummy".
+# 79.8%; with the growl laid into the same takes 14 dB under them instead, 71.3% of them were heard as the word, as the
+# judge lost ten (coat and cork with "Mmm" before them, bag and bug as "Back", cot as "Caught", rug as "Wrong", ship as
+# "Chip", sock as "Suck", van as "Fan", wood as "would") and gained lid and pin. So his words start in silence. Spoken
+# 11% slower than the narrator, as a big creature might, it was heard six points less often by the judge and three less
+# by whisper-small and whisper-medium (dish as "Tish", gong as "Kong", lid as "Laid"), so it keeps her pace. With its
+# pitch lowered by 40% rather than 20% (to a median of 115 Hz over its word files, against 153 Hz, and her 188 Hz), its
+# word files were heard as the word seven points less often by the judge (68.1% against 75.5%), and its voice measured
+# rougher (the median harmonics-to-noise ratio fell from 14.1 to 12.7 dB), so it stays at 20%. With the swing kept, its
+# pitch lowered by 25% (a median of 145 Hz over its word files against 158 Hz) and its low notes lifted 6 dB at 150 Hz,
+# its word files were heard as the word four points less often by the judge (74.5% against 78.7%): five vowels heard as
+# others (boat as "Bout", cot as "Caught", hook as "Hulk", rug as "Ragh", soap as "Saib") and one better (shed). With
+# the lift alone, three points less (75.5%: cat as "CATS", cot as "Caught", soap as "Sape"), and the lift raised its
+# energy under 300 Hz by only 1 dB against the whole, as nearly half of it lies there already; so it has neither. With
+# its formants above 2.5 kHz lowered by 15% as well, where a larger head puts them, above the first two formants of most
+# of its vowels, the narrator's own word files so changed were heard as the word by whisper-small six times fewer in 94
+# than with this monster's changes alone, so those formants stay too. With its pitch lowered by 20% and its formants by
+# 8%, as from a larger head, and no growl, both by Praat's change of gender (chosen because whisper-medium and
+# whisper-small heard the narrator's own word files so changed no worse than with her pitch lowered alone: 75.5% against
+# 72.3%, and 72.3% against 71.3%), the judge heard its word files as the word four points less often (71.3% against
+# 75.5%: bag as "Bad", dog as "Talk", van as "Fan"), so its formants stay where they are. That change of gender also
+# draws fresh noise into every hiss and burst, unless its random numbers are seeded first. Spoken instead by the
+# engine's man's voice (en_US-john-medium), its pitch lowered by 15% to a median of 74 Hz over its word files, the
+# monster was plainly deeper, and the judge heard its word files as the word more often (79.8% against 75.5%), but heard
+# cork as "Cock." That voice learnt its sounds from American speech: the vowels that British speech says with no r
+# (/ar/, /or/, /er/, /ur/, /air/, /ear/) came out with one (the third formant of /er/ and /ur/ at about 2,000 Hz,
+# against 3,500 Hz), /m/ opened into a vowel, /v/ lost its friction, /w/ came out as "wi", and it measured far rougher
+# (a median harmonics-to-noise ratio over the word files of 4.2 dB, against 11.9 dB), so the monster stays the
+# narrator's voice. His cries of delight ("Yummy!" as he eats) teach no sound, so they have what his words cannot: her
+# pitch lowered by 45% (31% below his words) and not swung, and the same voice an octave lower laid 6 dB beneath it, a
+# growl. Over his "Yummy!" Praat finds a median pitch of 88 Hz, the lower voice's (the upper one is near 174 Hz),
+# against 292 Hz in his words' voice, and a harmonics-to-noise ratio of 11.8 dB against 16.6 dB; whisper-small,
+# whisper-medium and the judge hear it as "Yummy".
 VOICES = {
     "narrator": Voice(1.08, 1.0),
     "monster": Voice(1.08, 1.0, "equalizer 2500 1q 2", pitch=0.8, swing=1.7, growl=14),
