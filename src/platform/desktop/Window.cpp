@@ -10,6 +10,9 @@ namespace {
 
 constexpr PixelSize preferredSize{1280, 720};
 constexpr PixelSize smallestSize{400, 300};
+/// How long a window in a window manager's frame waits to learn the frame's size: at most 20 times 10 ms.
+constexpr int framePolls = 20;
+constexpr Uint32 framePollGap = 10;
 
 SDL_Window* createWindow(bool fullScreen) {
     SDL_Rect room{0, 0, preferredSize.width, preferredSize.height};
@@ -35,6 +38,35 @@ Window::Window(bool fullScreen)
 
 void Window::show() {
     SDL_ShowWindow(window_.get());
+    if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP)) fitInUsableArea();
+}
+
+void Window::fitInUsableArea() {
+    SDL_Window* window = window_.get();
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room) != 0) return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    // A window manager tells the frame's size a moment after the window is shown; with none there is no frame.
+    for (int tries = 0; tries < framePolls; ++tries) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        if (top || left || bottom || right) break;
+        SDL_Delay(framePollGap);
+    }
+    const int roomWidth = std::max(room.w - left - right, smallestSize.width);
+    const int roomHeight = std::max(room.h - top - bottom, smallestSize.height);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width > roomWidth || height > roomHeight) {
+        width = std::min(width, roomWidth);
+        height = std::min(height, roomHeight);
+        SDL_SetWindowSize(window, width, height);
+    }
+    SDL_SetWindowPosition(window, room.x + left + (roomWidth - width) / 2, room.y + top + (roomHeight - height) / 2);
 }
 
 void Window::setFullScreen(bool fullScreen) {

@@ -28,6 +28,9 @@ public:
 
 private:
     SDL_Surface* canvasFor(SDL_Surface& screen);
+    /// Keeps the window and the window manager's frame round it within the screen's usable area (clear of a taskbar),
+    /// centred there, so that nothing at its bottom is cut off. The frame is known only once the window is shown.
+    void fitInUsableArea();
 
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
