@@ -17,6 +17,8 @@ constexpr int longestInterval = 120;
 /// Mashing wins too few stars to get into the shop.
 constexpr int pocketMoney = 300;
 constexpr long long otherHand = 7;
+/// Half a second on the menu: the stage takes a tap as part of a burst (a double tap) for 400 ms after the last.
+constexpr int pastADoubleTap = 12;
 
 void gatherControls(const Clip& clip, std::vector<const Clip*>& controls) {
     if (!clip.visible() || !clip.takesInput()) return;
@@ -129,6 +131,8 @@ private:
     }
 
     void startRun() {
+        // The grown-up waits for the child's last tap to be over, or theirs is taken as its second.
+        wait(pastADoubleTap);
         world_->tap(reach("startButton").value());
         for (int frames = 0; !hub_->run().turn(); ++frames) {
             if (frames > longestInterval) fail("a run cannot be started");
