@@ -170,14 +170,17 @@ TEST_F(MixerTest, ASilencedSoundDecodesNothingYetGoesOnFromWhereItWouldHaveGotTo
     EXPECT_EQ(notes, "a");
 }
 
-TEST_F(MixerTest, NeitherARepeatNorAStopClicks) {
+TEST_F(MixerTest, NeitherAStartPartwayThroughNorARepeatNorAStopClicks) {
     record("library/Hum.mp3", {200});
+    // Taken up where it was, as the music is after a turn, near the top of a wave, after silence.
     const SoundChannel channel = mixer.play("Hum", {.start = 1, .plays = 99999999});
-    listen(10);
-    Heard heard = listen(1200)[0];
-    channel.stop();
-    for (const Heard& more : {listen(20)[0], listen(20)[0]})
+    Heard heard{{0}};
+    const auto hear = [&](const Heard& more) {
         heard.samples.insert(heard.samples.end(), more.samples.begin(), more.samples.end());
+    };
+    hear(listen(1200)[0]);
+    channel.stop();
+    for (const Heard& more : {listen(20)[0], listen(20)[0]}) hear(more);
     EXPECT_LT(heard.steepestStep(), 0.03);
     EXPECT_EQ(listen(20)[0].peak(), 0);
 }

@@ -37,7 +37,12 @@ Track::Track(std::shared_ptr<const Voice> voice, double skipped, int outputRate)
     playsLeft_ = std::llround(voice_->end / length - std::floor(from / length));
     step_ = static_cast<double>(file_->rate()) / outputRate;
     framesInFile_ = std::max<std::int64_t>(std::llround(length * file_->rate() / 1000), 1);
-    if (from > 0) file_->seek(std::llround(std::fmod(from, length) * file_->rate() / 1000));
+    if (from > 0) {
+        file_->seek(std::llround(std::fmod(from, length) * file_->rate() / 1000));
+        // Taken up partway through, as the music is after a turn, it rises from silence over its first buffer, or its
+        // first sample would click.
+        gain_ = StereoFrame{};
+    }
 }
 
 bool Track::addTo(std::span<float> output, double masterVolume) {
