@@ -6,7 +6,7 @@ from pathlib import Path
 
 from . import Fault, audio, band, mp3, speech, synth, tools
 
-LOUDNESS = {"speech": -18, "effect": -22, "tune": -23}
+LOUDNESS = {"speech": -18, "effect": -22, "tune": -27}
 CEILING = {"speech": -2.8, "effect": -5, "tune": -4}
 CHANNELS = {"speech": 1, "effect": 1, "tune": 2}
 SQUEEZE = {"speech": 4, "effect": 0, "tune": 0}  # decibels of peak limiting that may lift a line to its loudness
