@@ -249,7 +249,10 @@ def either(part):
 
 
 def summarised(result):
-    out = [f"Recordings heard by {result['model']}, {result['measured']}", ""]
+    # Loudness and the units are measured without a recogniser.
+    heard = set(result["groups"]) - {"loudness", "units"}
+    how = f"heard by {result['model']}" if heard else "measured"
+    out = [f"Recordings {how}, {result['measured']}", ""]
     if result.get("missing"):
         out += [f"Not recorded, so not measured ({len(result['missing'])}):", *wrapped(result["missing"]), ""]
     width = max((len(label) for label, _, _ in figures(result)), default=0)

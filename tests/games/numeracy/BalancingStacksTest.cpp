@@ -34,6 +34,7 @@ TEST_F(BalancingStacks, EachTotalIsOfferedInJustTheseRows) {
 
 TEST_F(BalancingStacks, ARightPressUnderTheCoverTopplesTheStacksAndStartDoesNotUndoIt) {
     begin("BalancingStacks", EASY);
+    // Less the one on the sign, which shows what to count.
     const auto total = std::ssize(players::picturesIn(scene(), "numeracy/stack-objects")) - 1;
     const Clip& right =
         child().choose(scene().series("num"), [&](auto& tile) { return players::numberIn(tile) == total; });
