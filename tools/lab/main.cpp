@@ -13,10 +13,9 @@ struct Command {
 
 constexpr std::array commands{
     Command{"list", lab::list, "\n      the activities' names"},
-    Command{
-        "play", lab::play,
-        "NAME --level 0|1|2 [--as right|wrong|idle|random] [--film F.png]\n      one turn, played right unless "
-        "told; the film is a contact sheet of it"},
+    Command{"play", lab::play,
+            "NAME --level 0|1|2 [--as right|wrong|idle|random] [--film F.png]\n      one turn, played right unless "
+            "told; the film is a contact sheet of it"},
     Command{"sweep", lab::sweep, "[NAME...] --seeds N\n      every level, played right, wrong and at random"},
     Command{"script", lab::script,
             "[NAME --level 0|1|2]\n      the app, or one turn, from lines on standard input: tap X Y, down X Y, move X "
