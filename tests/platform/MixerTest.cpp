@@ -185,6 +185,32 @@ TEST_F(MixerTest, NeitherAStartPartwayThroughNorARepeatNorAStopClicks) {
     EXPECT_EQ(listen(20)[0].peak(), 0);
 }
 
+TEST_F(MixerTest, ASoundTakenUpAgainNearWhereItWasGoesOnWithNothingHeardTwiceOrSkipped) {
+    // As the music when a turn ends: stopped with everything else and played again, louder, from where the clock has
+    // it, which may be a buffer behind what was mixed (or ahead); 400 Hz gives way to 1000 Hz 500 ms along it.
+    for (const double reckoned : {380, 460}) {
+        mixer.stopAll();
+        mixer.play("Tones", {.volume = 0.25});
+        listen(420);
+        mixer.stopAll();
+        mixer.play("Tones", {.start = reckoned});
+        const Heard rest = listen(80)[0];
+        EXPECT_NEAR(rest.pitch(), 400, 10) << reckoned;
+        EXPECT_LT(rest.steepestStep(), 0.03) << reckoned;
+        const Heard next = listen(100)[0];
+        EXPECT_NEAR(next.pitch(), 1000, 10) << reckoned;
+        EXPECT_NEAR(next.peak(), 0.5, 0.03) << reckoned;
+    }
+    // Far from where it was, the place is meant.
+    mixer.stopAll();
+    mixer.play("Tones");
+    listen(420);
+    mixer.stopAll();
+    mixer.play("Tones", {.start = 50});
+    listen(10);
+    EXPECT_NEAR(listen(400)[0].pitch(), 400, 10);
+}
+
 TEST_F(MixerTest, ManySoundsAtOnceAreTurnedDownAndNotClipped) {
     for (int i = 0; i < 30; ++i) mixer.play("Tones");
     EXPECT_LE(listen(100)[0].peak(), 1);

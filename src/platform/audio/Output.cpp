@@ -42,6 +42,7 @@ void Output::listAudibleVoices() {
 void Output::pull(std::span<float> samples, int rate) {
     std::ranges::fill(samples, 0.0F);
     listAudibleVoices();
+    takeUpStoppedTracks();
     bool heard = false;
     tracks_.remove_if([&](Track& track) {
         const bool goesOn =
@@ -55,6 +56,21 @@ void Output::pull(std::span<float> samples, int rate) {
     }
     waiting_.clear();
     limit(samples, rate, heard);
+}
+
+void Output::takeUpStoppedTracks() {
+    const auto listed = [&](const Voice& voice) {
+        return std::ranges::any_of(waiting_, [&](const auto& waiting) { return waiting.get() == &voice; });
+    };
+    const auto played = [&](const Voice& voice) {
+        return std::ranges::any_of(tracks_, [&](const Track& track) { return &track.voice() == &voice; });
+    };
+    for (Track& track : tracks_) {
+        if (listed(track.voice())) continue;
+        const auto next = std::ranges::find_if(
+            waiting_, [&](const auto& voice) { return !played(*voice) && track.isTakenUpBy(*voice); });
+        if (next != waiting_.end()) track.continueAs(*next);
+    }
 }
 
 // Turns the whole mix down at once when it would clip, and lets it back up slowly.

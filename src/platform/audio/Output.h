@@ -30,6 +30,8 @@ private:
     };
 
     void listAudibleVoices();
+    /// Hands a stopped sound's track to a voice that takes it up again, in place of starting one afresh.
+    void takeUpStoppedTracks();
     /// `heard` is false when nothing was added to the silence.
     void limit(std::span<float> samples, int rate, bool heard);
 

@@ -25,9 +25,10 @@ bool silent(StereoFrame gain) {
 
 } // namespace
 
-Track::Track(std::shared_ptr<const Voice> voice, double skipped, int outputRate) : voice_(std::move(voice)) {
+Track::Track(std::shared_ptr<const Voice> voice, double skipped, int outputRate)
+    : voice_(std::move(voice)), outputRate_(outputRate), reached_(voice_->start + skipped) {
     const double length = voice_->recording->length;
-    const double from = voice_->start + skipped;
+    const double from = reached_;
     if (from >= voice_->end) return;
     try {
         file_.emplace(voice_->recording->path);
@@ -45,7 +46,15 @@ Track::Track(std::shared_ptr<const Voice> voice, double skipped, int outputRate)
     }
 }
 
+bool Track::isTakenUpBy(const Voice& next) const {
+    // Further than this apart, the place is meant.
+    constexpr double nearby = 250;
+    return next.start > 0 && next.recording == voice_->recording && next.end == voice_->end &&
+           std::abs(next.start - reached_) < nearby;
+}
+
 bool Track::addTo(std::span<float> output, double masterVolume) {
+    reached_ += 1000.0 * static_cast<double>(output.size() / 2) / outputRate_;
     const StereoFrame to = gainOf(*voice_, masterVolume);
     const StereoFrame from = gain_.value_or(to);
     gain_ = to;

@@ -21,6 +21,12 @@ public:
     /// it would have got to.
     bool addTo(std::span<float> output, double masterVolume);
 
+    /// Whether `next`, just begun, takes up this sound about where this track has got to, as the music does when a turn
+    /// ends and every sound is stopped: the clock's reckoning of that place can be a buffer away from what was mixed.
+    bool isTakenUpBy(const Voice& next) const;
+    /// Goes on as `next` from where it has got to, gliding to its volume, so that nothing is skipped or heard twice.
+    void continueAs(std::shared_ptr<const Voice> next) { voice_ = std::move(next); }
+
 private:
     /// Reaches the place that a silence has passed over.
     void catchUp();
@@ -45,6 +51,9 @@ private:
     double step_ = 1;
 
     std::optional<StereoFrame> gain_;
+    int outputRate_;
+    /// Milliseconds along the voice that it has got to.
+    double reached_;
 };
 
 } // namespace platform
