@@ -2,6 +2,9 @@
 
 #include "platform/base/Trace.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <algorithm>
 #include <chrono>
 
@@ -13,6 +16,25 @@ constexpr PixelSize smallestSize{400, 300};
 /// How long a window in a window manager's frame waits to learn the frame's size: at most 20 times 10 ms.
 constexpr int framePolls = 20;
 constexpr Uint32 framePollGap = 10;
+
+/// Whether a window manager will put a frame round the window. Elsewhere than on X, the system always does.
+bool framed(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = system.info.x11.display;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* manager = nullptr;
+    const bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                           0, 1, False, XA_WINDOW, &type, &format, &count, &after, &manager) == Success &&
+        type == XA_WINDOW && count == 1;
+    if (manager) XFree(manager);
+    return found;
+}
 
 SDL_Window* createWindow(bool fullScreen) {
     SDL_Rect room{0, 0, preferredSize.width, preferredSize.height};
@@ -50,12 +72,13 @@ void Window::fitInUsableArea() {
     int bottom = 0;
     int right = 0;
     // A window manager tells the frame's size a moment after the window is shown; with none there is no frame.
-    for (int tries = 0; tries < framePolls; ++tries) {
-        SDL_PumpEvents();
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-        if (top || left || bottom || right) break;
-        SDL_Delay(framePollGap);
-    }
+    if (framed(window))
+        for (int tries = 0; tries < framePolls; ++tries) {
+            SDL_PumpEvents();
+            if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+            if (top || left || bottom || right) break;
+            SDL_Delay(framePollGap);
+        }
     const int roomWidth = std::max(room.w - left - right, smallestSize.width);
     const int roomHeight = std::max(room.h - top - bottom, smallestSize.height);
     int width = 0;
