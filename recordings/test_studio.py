@@ -85,6 +85,7 @@ class StudioTest(ProjectTest):
             ("B = effect: b | sound: B", "made from itself"),
             ("B = narrator: Find /xyz/.", "not a phoneme unit"),
             ("B = narrator, max 14: Hello.", "not an option"),
+            ("B = effect, rise 2 s: a bell | sound: Ding", "only a tune rises"),
         ):
             with self.subTest(second_line), self.assertRaisesRegex(Fault, f"lines.txt:2: .*{fault}"):
                 self.read("A = narrator: Hello.\n" + second_line)

@@ -69,7 +69,8 @@ def as_played(take, layer, sound):
 def whole_tune(sound):
     samples = band.tune(sound.layers[0].body)
     _, end = audio.audible_span(samples, 60)
-    return samples[: end - end % 2]
+    # Its two channels are interleaved, so its rise spans twice as many samples.
+    return audio.faded(samples[: end - end % 2], CHANNELS["tune"] * sound.rise, 0)
 
 
 def mix(sound, take=None):
