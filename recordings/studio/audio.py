@@ -110,13 +110,14 @@ def limited(samples, ceiling, lookahead=0.002, release=0.08):
     return result
 
 
-def faded(samples, rise, fall):
+def faded(samples, rise, fall, channels=1):
+    """Faded in over `rise` seconds and out over `fall`; the channels of a frame share its gain."""
     samples = samples[:]
-    rise, fall = (min(count(length), len(samples) // 2) for length in (rise, fall))
-    for index in range(rise):
-        samples[index] *= index / rise
-    for index in range(fall):
-        samples[-1 - index] *= index / fall
+    rise, fall = (min(count(length), len(samples) // channels // 2) for length in (rise, fall))
+    for index in range(rise * channels):
+        samples[index] *= index // channels / rise
+    for index in range(fall * channels):
+        samples[-1 - index] *= index // channels / fall
     return samples
 
 

@@ -69,8 +69,7 @@ def as_played(take, layer, sound):
 def whole_tune(sound):
     samples = band.tune(sound.layers[0].body)
     _, end = audio.audible_span(samples, 60)
-    # Its two channels are interleaved, so its rise spans twice as many samples.
-    return audio.faded(samples[: end - end % 2], CHANNELS["tune"] * sound.rise, 0)
+    return audio.faded(samples[: end - end % 2], sound.rise, 0, CHANNELS["tune"])
 
 
 def mix(sound, take=None):
