@@ -404,6 +404,16 @@ class CarrierTest(unittest.TestCase):
                 self.assertEqual(sent, ["Now, yes."] if paused else ["Now, yes.", "yes."])
 
 
+class FadeTest(unittest.TestCase):
+    def test_a_stereo_rise_spans_its_seconds_and_both_channels_of_a_frame_share_its_gain(self):
+        frames = audio.count(0.1)
+        faded = audio.faded(array("f", [1.0, -1.0] * 2 * frames), 0.1, 0, channels=2)
+        self.assertEqual(faded[0:2], array("f", [0, 0]))
+        self.assertEqual([faded[2 * n] for n in range(frames)], [-faded[2 * n + 1] for n in range(frames)])
+        self.assertAlmostEqual(faded[frames], 0.5, places=3)
+        self.assertEqual(faded[2 * frames :], array("f", [1.0, -1.0] * frames))
+
+
 class LimiterTest(unittest.TestCase):
     def test_a_loud_burst_is_held_to_the_ceiling_smoothly_and_the_rest_is_untouched(self):
         def wave(level, length):

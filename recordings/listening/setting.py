@@ -5,8 +5,10 @@ import subprocess
 import sys
 from pathlib import Path
 
+from studio import tools
+
 PACKAGES = ["torch", "transformers"]
-PLACE = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "glimmet" / "measure-venv"
+PLACE = tools.CACHE / "measure-venv"
 
 
 def inside():

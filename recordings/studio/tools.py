@@ -14,7 +14,8 @@ PROGRAM_PACKAGES = {"sox": "sox", "lame": "lame", "fluidsynth": "fluidsynth", "a
 FONT_PACKAGES = {GENERAL_FONT: "fluid-soundfont-gm", EXTRAS_FONT: "fluid-soundfont-gs"}
 # The voice runs in an environment of its own, made from these, under the user's cache.
 VOICE_REQUIREMENTS = ["piper-tts==1.8.0", "onnx==1.24.0", "huggingface-hub==2.8.0", "praat-parselmouth==0.4.7"]
-VOICE_HOME = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "glimmet" / "voice"
+CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "glimmet"  # an empty setting is unset
+VOICE_HOME = CACHE / "voice"
 
 
 def install_missing():
