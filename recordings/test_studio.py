@@ -86,6 +86,7 @@ class StudioTest(ProjectTest):
             ("B = narrator: Find /xyz/.", "not a phoneme unit"),
             ("B = narrator, max 14: Hello.", "not an option"),
             ("B = effect, rise 2 s: a bell | sound: Ding", "only a tune rises"),
+            ("B = narrator, fall 1 s: Hello.", "only a tune falls"),
         ):
             with self.subTest(second_line), self.assertRaisesRegex(Fault, f"lines.txt:2: .*{fault}"):
                 self.read("A = narrator: Hello.\n" + second_line)

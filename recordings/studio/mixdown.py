@@ -69,7 +69,7 @@ def as_played(take, layer, sound):
 def whole_tune(sound):
     samples = band.tune(sound.layers[0].body)
     _, end = audio.audible_span(samples, 60)
-    return audio.faded(samples[: end - end % 2], sound.rise, 0, CHANNELS["tune"])
+    return audio.faded(samples[: end - end % 2], sound.rise, sound.fall, CHANNELS["tune"])
 
 
 def mix(sound, take=None):

@@ -50,13 +50,14 @@ class Sound:
     margin: float = 0
     same_as: Optional["Sound"] = None
     rise: float = 0  # seconds over which a tune fades in
+    fall: float = 0  # seconds over which a tune fades out at its end
 
     def recipe(self):
         """All that the audio depends on, and nothing of the source's layout."""
         if self.same_as:
             return self.same_as.recipe()
         # An option added later is left out while unused, so that adding it stales no sound.
-        later = [self.rise] if self.rise else []
+        later = [self.rise, self.fall] if self.fall else [self.rise] if self.rise else []
         return [self.kind, [layer.recipe() for layer in self.layers], self.longest, self.loop, self.soft, self.margin,
                 *later]
 
@@ -163,13 +164,13 @@ def library_sound(name, head, rest, project, file, place):
 def apply_option(sound, option):
     if option == "soft":
         sound.soft = True
-    elif match := re.fullmatch(r"(max|loop|rise) (\d+(?:\.\d+)?) (s|frames)", option):
+    elif match := re.fullmatch(r"(max|loop|rise|fall) (\d+(?:\.\d+)?) (s|frames)", option):
         seconds = float(match[2]) / (FRAME_RATE if match[3] == "frames" else 1)
-        if match[1] == "rise" and sound.kind != "tune":
-            raise Fault("only a tune rises")
-        setattr(sound, {"max": "longest", "loop": "loop", "rise": "rise"}[match[1]], seconds)
+        if match[1] in ("rise", "fall") and sound.kind != "tune":
+            raise Fault(f"only a tune {match[1]}s")
+        setattr(sound, {"max": "longest", "loop": "loop", "rise": "rise", "fall": "fall"}[match[1]], seconds)
     else:
-        raise Fault(f"'{option}' is not an option; try 'max 14 frames', 'loop 2 s', 'rise 2 s' or 'soft'")
+        raise Fault(f"'{option}' is not an option; try 'max 14 frames', 'loop 2 s', 'rise 2 s', 'fall 1 s' or 'soft'")
 
 
 def spoken_layer(voice, text, ranked=True):
