@@ -12,7 +12,7 @@ install(CODE [[
 ]])
 install(DIRECTORY assets/ DESTINATION share/glimmet)
 install(FILES packaging/glimmet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/glimmet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES assets/glimmet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The changelog's newest entry names the version being built.
 file(STRINGS packaging/changelog.in newest LIMIT_COUNT 1)
