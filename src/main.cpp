@@ -29,7 +29,7 @@ void play(bool fullScreen) {
     using namespace platform;
     const std::string assets = findAssetsFolder();
     Gallery gallery(assets + "/library/pictures");
-    Desktop desktop(fullScreen);
+    Desktop desktop(fullScreen, assets + "/glimmet.svg");
     Runtime runtime({.library = art::library(),
                      .drawings = gallery,
                      .device = desktop.device(),

@@ -24,7 +24,7 @@ protected:
         setenv("SDL_AUDIODRIVER", audioDriver, 1);
         setenv("SDL_DISKAUDIOFILE", (folder / "speaker").c_str(), 1);
         setenv("SDL_DISKAUDIOFILEIN", (folder / "microphone").c_str(), 1);
-        desktop.emplace(false);
+        desktop.emplace(false, findAssetsFolder() + "/glimmet.svg");
         app.emplace(Runtime::Setup{library, gallery, desktop->device(), findAssetsFolder() + "/library/sounds"});
         square = &stage().addChild(std::make_shared<Clip>());
         square->addChild(std::make_shared<Shape>(Box{{390, 290, 20, 20}, 0xFF0000}));

@@ -1,5 +1,6 @@
 #include "lab/Commands.h"
 
+#include "platform/base/Folders.h"
 #include "platform/desktop/Desktop.h"
 #include "players/computing/ArrowKeys.h"
 
@@ -12,7 +13,7 @@ using namespace players;
 int open(const Arguments& arguments) {
     Turn turn(arguments.word(0, "an activity's name"), arguments.level(), arguments.conditions());
     SimulatedDevice& device = turn.world().device();
-    Desktop desktop(false);
+    Desktop desktop(false, findAssetsFolder() + "/glimmet.svg");
     ArrowKeys keys;
     stage().keyDown.add(&turn, [&](const KeyEvent& event) {
         if (event.key == Key::Escape) device.exit();

@@ -23,7 +23,7 @@ double realTime() {
 } // namespace
 
 struct Desktop::Machine {
-    explicit Machine(bool fullScreen) : window(fullScreen) {}
+    Machine(bool fullScreen, const std::string& icon) : window(fullScreen, icon) {}
 
     Sdl sdl;
     Window window;
@@ -85,7 +85,7 @@ private:
     double redrawAt_ = 0;
 };
 
-Desktop::Desktop(bool fullScreen) : machine_(std::make_unique<Machine>(fullScreen)) {}
+Desktop::Desktop(bool fullScreen, const std::string& icon) : machine_(std::make_unique<Machine>(fullScreen, icon)) {}
 Desktop::~Desktop() = default;
 
 Device& Desktop::device() {

@@ -13,8 +13,8 @@ class Runtime;
 /// The real machine: a window, a speaker, and the main loop that runs the app on them in real time.
 class Desktop {
 public:
-    /// Throws when there is no display.
-    explicit Desktop(bool fullScreen);
+    /// Throws when there is no display. `icon` is an SVG file that the window shows as its own picture.
+    Desktop(bool fullScreen, const std::string& icon);
     ~Desktop();
 
     Device& device();

@@ -1,12 +1,14 @@
 #include "platform/desktop/Window.h"
 
 #include "platform/base/Trace.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -50,11 +52,27 @@ SDL_Window* createWindow(bool fullScreen) {
     return window;
 }
 
+/// Draws the icon at the size that taskbars and window lists mostly show, and gives it to the window.
+void setIcon(SDL_Window* window, const std::string& path) {
+    constexpr int side = 64;
+    std::vector<std::uint32_t> pixels;
+    try {
+        pixels = Bitmap::fromSvg(path, side, side).unpremultiplied();
+    } catch (const Error& error) {
+        trace(std::string("The window has no icon: ") + error.what());
+        return;
+    }
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
 } // namespace
 
-Window::Window(bool fullScreen)
+Window::Window(bool fullScreen, const std::string& icon)
     : window_(createWindow(fullScreen)), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     SDL_SetWindowMinimumSize(window_.get(), smallestSize.width, smallestSize.height);
+    setIcon(window_.get(), icon);
     if (!SDL_GetWindowSurface(window_.get())) throw Error(std::string("Cannot draw in the window: ") + SDL_GetError());
 }
 

@@ -9,7 +9,8 @@ namespace platform {
 /// The app's one window, and what is drawn in it. It is hidden until `show`, so a launch that fails shows nothing.
 class Window {
 public:
-    explicit Window(bool fullScreen);
+    /// `icon` is an SVG file, shown by a taskbar or a window's title; the window goes without if it cannot be drawn.
+    Window(bool fullScreen, const std::string& icon);
 
     void show();
     void setFullScreen(bool fullScreen);

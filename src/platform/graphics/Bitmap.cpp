@@ -2,6 +2,7 @@
 
 #include "platform/base/Trace.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/SvgSheet.h"
 
 #include <algorithm>
 
@@ -12,6 +13,19 @@ Bitmap::Bitmap(int width, int height) : Bitmap(cairo_image_surface_create(CAIRO_
 Bitmap::Bitmap(void* pixels, int width, int height, int stride)
     : Bitmap(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width, height,
                                                  stride)) {}
+
+Bitmap Bitmap::fromSvg(const std::string& path, int width, int height) {
+    const SvgSheet sheet(path, std::nullopt);
+    Bitmap bitmap(width, height);
+    {
+        Canvas canvas(bitmap.surface());
+        const Rect box = sheet.viewBox();
+        cairo_scale(canvas, width / box.width, height / box.height);
+        sheet.draw(canvas, "");
+    }
+    cairo_surface_flush(bitmap.surface());
+    return bitmap;
+}
 
 Bitmap::Bitmap(cairo_surface_t* surface)
     : surface_(surface, cairo_surface_destroy),
@@ -59,6 +73,20 @@ std::vector<unsigned char> Bitmap::png() const {
 void Bitmap::savePng(const std::string& path) const {
     if (cairo_surface_write_to_png(surface(), path.c_str()) != CAIRO_STATUS_SUCCESS)
         throw Error("Cannot write " + path);
+}
+
+std::vector<std::uint32_t> Bitmap::unpremultiplied() const {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (const std::uint32_t pixel : row(y)) {
+            const std::uint32_t alpha = pixel >> 24;
+            const auto channel = [&](int shift) {
+                return std::min<std::uint32_t>(255, ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift;
+            };
+            pixels.push_back(alpha == 0 ? 0 : alpha << 24 | channel(16) | channel(8) | channel(0));
+        }
+    return pixels;
 }
 
 } // namespace platform

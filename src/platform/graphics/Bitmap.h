@@ -48,6 +48,8 @@ public:
     Bitmap(int width, int height);
     /// Draws into someone else's opaque pixels, such as a window's.
     Bitmap(void* pixels, int width, int height, int stride);
+    /// The whole of an SVG file drawn to fill it. Throws, naming the file, when it is missing or damaged.
+    static Bitmap fromSvg(const std::string& path, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -61,6 +63,8 @@ public:
     void fill(Colour colour);
 
     std::vector<unsigned char> png() const;
+    /// Its pixels row after row, as 0xAARRGGBB not premultiplied, as a window system takes an icon.
+    std::vector<std::uint32_t> unpremultiplied() const;
     /// Throws when the file cannot be written.
     void savePng(const std::string& path) const;
 

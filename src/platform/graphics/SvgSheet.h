@@ -18,6 +18,8 @@ public:
     SvgSheet(std::string path, std::optional<Colour> currentColour);
 
     bool is(const std::string& path, std::optional<Colour> currentColour) const;
+    /// The part of the file's own space that the whole picture covers.
+    Rect viewBox() const { return viewBox_; }
     /// Draws one part, or everything when `part` is empty.
     void draw(Canvas& canvas, const std::string& part) const;
 
