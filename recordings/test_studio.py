@@ -79,6 +79,7 @@ class StudioTest(ProjectTest):
         self.assertEqual(paths, ["monster_cat.mp3", "monster_wind.mp3", "captions/thecat,sam.mp3"])
 
     def test_faulty_sources_are_refused_with_their_line(self):
+        (self.project / "recordings/B.abc").write_text("X:1\nK:C\nC4 |]\n")
         for second_line, fault in (
             ("a = robot: Hello.", "already defined"),
             ("B = same: Nothing", "no sound named"),
@@ -87,6 +88,7 @@ class StudioTest(ProjectTest):
             ("B = narrator, max 14: Hello.", "not an option"),
             ("B = effect, rise 2 s: a bell | sound: Ding", "only a tune rises"),
             ("B = narrator, fall 1 s: Hello.", "only a tune falls"),
+            ("B = tune, fall 1 s, loop 8 s: a waltz", "a loop neither rises nor falls"),
         ):
             with self.subTest(second_line), self.assertRaisesRegex(Fault, f"lines.txt:2: .*{fault}"):
                 self.read("A = narrator: Hello.\n" + second_line)

@@ -158,6 +158,8 @@ def library_sound(name, head, rest, project, file, place):
         raise Fault("an effect needs a description, then '|' and at least one layer")
     for option in options:
         apply_option(sound, option)
+    if sound.loop and (sound.rise or sound.fall):
+        raise Fault("a loop neither rises nor falls: it would dip at its seam")
     return sound
 
 
