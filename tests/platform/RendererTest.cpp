@@ -200,5 +200,19 @@ TEST(Gallery, APartStandsOnItsOwnOriginAndABadFileIsToldOfOnceAndStandsEmpty) {
     EXPECT_THAT([&] { Gallery(folder.path(), folder.path()); }, ThrowsMessage<Error>(HasSubstr("Andika")));
 }
 
+TEST(Bitmap, AnSvgFillsItFromItsViewBoxAndItsColoursComeOutUnpremultiplied) {
+    const support::ScratchFolder folder;
+    // Half-transparent red over the viewBox's top left quarter, which does not start at the origin.
+    folder.write("icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="10 10 20 20">
+        <rect x="10" y="10" width="10" height="10" fill="#FF0000" fill-opacity="0.5"/></svg>)");
+    const Bitmap icon = Bitmap::fromSvg(folder / "icon.svg", 8, 8);
+    const std::vector<std::uint32_t> pixels = icon.unpremultiplied();
+    ASSERT_EQ(pixels.size(), 64U);
+    EXPECT_EQ(icon.row(1)[1], 0x80800000U);
+    EXPECT_EQ(pixels[8 + 1], 0x80FF0000U);
+    EXPECT_EQ(pixels[8 * 6 + 6], 0U);
+    EXPECT_THAT([&] { Bitmap::fromSvg(folder / "none.svg", 8, 8); }, ThrowsMessage<Error>(HasSubstr("none.svg")));
+}
+
 } // namespace
 } // namespace art

@@ -21,6 +21,7 @@ Bitmap Bitmap::fromSvg(const std::string& path, int width, int height) {
         Canvas canvas(bitmap.surface());
         const Rect box = sheet.viewBox();
         cairo_scale(canvas, width / box.width, height / box.height);
+        cairo_translate(canvas, -box.x, -box.y);
         sheet.draw(canvas, "");
     }
     cairo_surface_flush(bitmap.surface());
