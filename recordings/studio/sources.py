@@ -56,8 +56,10 @@ class Sound:
         """All that the audio depends on, and nothing of the source's layout."""
         if self.same_as:
             return self.same_as.recipe()
-        # An option added later is left out while unused, so that adding it stales no sound.
-        later = [self.rise, self.fall] if self.fall else [self.rise] if self.rise else []
+        # Options added later are left out from the last one in use, so that adding one stales no sound.
+        later = [self.rise, self.fall]
+        while later and not later[-1]:
+            later.pop()
         return [self.kind, [layer.recipe() for layer in self.layers], self.longest, self.loop, self.soft, self.margin,
                 *later]
 
@@ -170,7 +172,7 @@ def apply_option(sound, option):
         seconds = float(match[2]) / (FRAME_RATE if match[3] == "frames" else 1)
         if match[1] in ("rise", "fall") and sound.kind != "tune":
             raise Fault(f"only a tune {match[1]}s")
-        setattr(sound, {"max": "longest", "loop": "loop", "rise": "rise", "fall": "fall"}[match[1]], seconds)
+        setattr(sound, "longest" if match[1] == "max" else match[1], seconds)
     else:
         raise Fault(f"'{option}' is not an option; try 'max 14 frames', 'loop 2 s', 'rise 2 s', 'fall 1 s' or 'soft'")
 
