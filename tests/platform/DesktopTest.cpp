@@ -157,6 +157,23 @@ TEST_F(DesktopTest, SoundReachesTheSpeakerAndAgainAfterItIsUnplugged) {
     });
 }
 
+TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
+    open("disk");
+    // As a sound server that starts late, or restarts, the device cannot be opened until its folder is there.
+    const std::filesystem::path later = folder / "later";
+    setenv("SDL_DISKAUDIOFILE", (later / "speaker").c_str(), 1);
+    mixer().play("Click", {.plays = 99999999});
+    testing::internal::CaptureStderr();
+    int frames = 0;
+    runUntil([&] {
+        if (++frames == 10) std::filesystem::create_directory(later);
+        return frames > 10 && folder.read("later/speaker").find_first_not_of('\0') != std::string::npos;
+    });
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("glimmet: There is no sound, as no sound device could be opened with "
+                                      "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n"));
+}
+
 TEST_F(DesktopTest, TheMicrophoneIsHeardOnceItIsListenedTo) {
     std::vector<float> hum(11025 * 60);
     for (std::size_t i = 0; i < hum.size(); ++i) hum[i] = 0.1F * std::sin(0.2F * static_cast<float>(i % 6283));

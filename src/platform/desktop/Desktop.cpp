@@ -48,6 +48,7 @@ public:
                 redrawAt_ = std::min(redrawAt_, drawnAt_ + shortestRedrawGap);
             if (arrived) handleAllFrom(event);
             device_.update();
+            speaker_.update();
         }
         runtime_.device().exit();
     }

@@ -12,6 +12,10 @@ namespace {
 /// wakes once a buffer however little it mixes, costs half what it would at 23 ms.
 constexpr Uint16 framesPerBuffer = 2048;
 
+/// A sound server that restarts, as after a suspend or an update, or that starts after the app, tells the app nothing:
+/// the default device is simply tried again this often, in milliseconds. A try that fails takes some 40 µs.
+constexpr Uint64 triesApart = 1000;
+
 void fill(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
@@ -35,7 +39,16 @@ void Speaker::handle(const SDL_Event& event) {
     }
 }
 
+void Speaker::update() {
+    if (device_ != 0 || SDL_GetTicks64() < nextTryAt_) return;
+    if (tryToOpen()) trace("Sound again");
+}
+
 void Speaker::open() {
+    if (!tryToOpen()) goSilent(SDL_GetError());
+}
+
+bool Speaker::tryToOpen() {
     const SDL_AudioSpec format{.freq = Mixer::sampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
@@ -49,8 +62,12 @@ void Speaker::open() {
         if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
             device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
     }
-    if (device_ == 0) return goSilent(SDL_GetError());
+    if (device_ == 0) {
+        nextTryAt_ = SDL_GetTicks64() + triesApart;
+        return false;
+    }
     SDL_PauseAudioDevice(device_, SDL_FALSE);
+    return true;
 }
 
 void Speaker::goSilent(const std::string& why) {
