@@ -174,6 +174,29 @@ TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
                                       "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n"));
 }
 
+TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
+    open("disk");
+    mixer().play("Click");
+    const auto written = [&] {
+        std::error_code missing;
+        return std::filesystem::file_size(folder / "speaker", missing);
+    };
+    std::uintmax_t quietSize = 0;
+    double quietAt = 0;
+    runUntil([&] {
+        if (quietAt == 0 && app->now() >= 6500) {
+            quietSize = written();
+            quietAt = app->now();
+        } else if (quietAt > 0 && app->now() >= quietAt + 500 && !mixer().audible()) {
+            EXPECT_EQ(written(), quietSize) << "Silence is still being played";
+            mixer().play("Click");
+        }
+        // Opened again, the device starts the file afresh.
+        return mixer().audible() && written() < quietSize &&
+               folder.read("speaker").find_first_not_of('\0') != std::string::npos;
+    });
+}
+
 TEST_F(DesktopTest, TheMicrophoneIsHeardOnceItIsListenedTo) {
     std::vector<float> hum(11025 * 60);
     for (std::size_t i = 0; i < hum.size(); ++i) hum[i] = 0.1F * std::sin(0.2F * static_cast<float>(i % 6283));

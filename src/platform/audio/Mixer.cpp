@@ -84,6 +84,12 @@ void Mixer::stopAll() {
     output_->stopAll();
 }
 
+bool Mixer::audible() const {
+    return volume() > 0 && std::ranges::any_of(playbacks_, [](const auto& playback) {
+               return playback->playing && playback->voice->volume > 0;
+           });
+}
+
 double Mixer::volume() const {
     return output_->volume;
 }

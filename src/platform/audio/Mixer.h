@@ -41,6 +41,8 @@ public:
     SoundChannel play(std::string_view name, PlayOptions options = {});
     void stopAll();
 
+    /// Whether anything playing would be heard: a sound at a volume above nothing, with the mixer's own above nothing.
+    bool audible() const;
     /// Scales every sound.
     double volume() const;
     void setVolume(double volume);

@@ -8,13 +8,16 @@
 namespace platform {
 namespace {
 
-/// 46 ms: a tap is still answered at once, a busy machine keeps up, and when all is quiet the sound thread, which
-/// wakes once a buffer however little it mixes, costs half what it would at 23 ms.
+/// 46 ms: a tap is still answered at once, a busy machine keeps up, and the sound thread, which wakes once a buffer
+/// however little it mixes, costs half what it would at 23 ms.
 constexpr Uint16 framesPerBuffer = 2048;
 
 /// A sound server that restarts, as after a suspend or an update, or that starts after the app, tells the app nothing:
 /// the default device is simply tried again this often, in milliseconds. A try that fails takes some 40 µs.
 constexpr Uint64 triesApart = 1000;
+/// After this long with nothing to hear, in milliseconds, the device is let go. Opening it again takes a millisecond or
+/// so, and the sound that asks for it starts from its beginning.
+constexpr Uint64 quietBeforeResting = 5000;
 
 void fill(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
@@ -23,63 +26,110 @@ void fill(void* mixer, Uint8* buffer, int bytes) {
 } // namespace
 
 Speaker::Speaker(Mixer& mixer) : mixer_(mixer) {
-    open();
+    startOpening();
 }
 
 Speaker::~Speaker() {
-    close();
+    if (work_.joinable()) work_.join();
+    if (std::exchange(opening_, false)) device_ = opened_;
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
 void Speaker::handle(const SDL_Event& event) {
-    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && event.adevice.which == device_) {
-        close();
-        open();
-    } else if (event.type == SDL_AUDIODEVICEADDED && !event.adevice.iscapture && device_ == 0) {
-        open();
+    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && event.adevice.which == device_ && !busy()) {
+        lost_ = true;
+        nextTryAt_ = 0;
+        startClosing();
+    } else if (event.type == SDL_AUDIODEVICEADDED && !event.adevice.iscapture && device_ == 0 && !resting_) {
+        nextTryAt_ = 0;
     }
 }
 
 void Speaker::update() {
-    if (device_ != 0 || SDL_GetTicks64() < nextTryAt_) return;
-    if (tryToOpen()) trace("Sound again");
+    if (busy()) return;
+    const Uint64 now = SDL_GetTicks64();
+    const bool audible = mixer_.audible();
+    if (device_ != 0) {
+        if (audible) quietSince_ = now;
+        if (now - quietSince_ < quietBeforeResting) return;
+        trace("Sound rests");
+        resting_ = true;
+        startClosing();
+    } else if (audible && (resting_ || now >= nextTryAt_)) {
+        startOpening();
+    }
 }
 
-void Speaker::open() {
-    if (!tryToOpen()) goSilent(SDL_GetError());
-}
-
-bool Speaker::tryToOpen() {
-    const SDL_AudioSpec format{.freq = Mixer::sampleRate,
-                               .format = AUDIO_F32SYS,
-                               .channels = 2,
-                               .samples = framesPerBuffer,
-                               .callback = fill,
-                               .userdata = &mixer_};
+void Speaker::startOpening() {
+    // Nothing pulls while there is no device.
     mixer_.rejoin();
-    {
-        const Hush hush;
+    bool started = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (!started) {
         // Where no sound system would start with the display, trying it again is what tells why.
-        if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+        const Hush hush;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
-    if (device_ == 0) {
+    opened_ = 0;
+    if (!started) {
+        whyNot_ = SDL_GetError();
+        return takeInOpening();
+    }
+    opening_ = true;
+    workDone_ = false;
+    work_ = std::thread([this] {
+        const SDL_AudioSpec format{.freq = Mixer::sampleRate,
+                                   .format = AUDIO_F32SYS,
+                                   .channels = 2,
+                                   .samples = framesPerBuffer,
+                                   .callback = fill,
+                                   .userdata = &mixer_};
+        {
+            const Hush hush;
+            opened_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+        }
+        if (opened_ != 0)
+            SDL_PauseAudioDevice(opened_, SDL_FALSE);
+        else
+            whyNot_ = SDL_GetError();
+        workDone_ = true;
+    });
+}
+
+void Speaker::startClosing() {
+    workDone_ = false;
+    work_ = std::thread([this, device = std::exchange(device_, 0)] {
+        // SDL first lets the device play out two buffers.
+        SDL_CloseAudioDevice(device);
+        workDone_ = true;
+    });
+}
+
+bool Speaker::busy() {
+    if (!work_.joinable()) return false;
+    if (!workDone_) return true;
+    work_.join();
+    if (std::exchange(opening_, false)) takeInOpening();
+    return false;
+}
+
+void Speaker::takeInOpening() {
+    resting_ = false;
+    if (opened_ == 0) {
         nextTryAt_ = SDL_GetTicks64() + triesApart;
-        return false;
+        lost_ = true;
+        return goSilent(whyNot_);
     }
-    SDL_PauseAudioDevice(device_, SDL_FALSE);
-    return true;
+    device_ = opened_;
+    quietSince_ = SDL_GetTicks64();
+    if (std::exchange(lost_, false) && toldOfSilence_) trace("Sound again");
 }
 
 void Speaker::goSilent(const std::string& why) {
     // The app is played by ear, so a grown-up is told, once, why it says nothing.
-    if (std::exchange(toldOfSilence_, true)) return trace("No sound: " + why);
+    if (std::exchange(toldOfSilence_, true)) return;
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     const std::string asked = driver ? std::string(" with SDL_AUDIODRIVER=") + driver : "";
     tell("There is no sound, as no sound device could be opened" + asked + " (" + why + "). Play goes on in silence.");
-}
-
-void Speaker::close() {
-    if (device_ != 0) SDL_CloseAudioDevice(std::exchange(device_, 0));
 }
 
 } // namespace platform

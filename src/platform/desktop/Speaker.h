@@ -2,14 +2,18 @@
 
 #include "platform/desktop/Sdl.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace platform {
 
 class Mixer;
 
 /// Plays a mixer on the default audio device, following it as it is unplugged and plugged in. Without one, it is
-/// silent, says so once on standard error, and keeps looking for one.
+/// silent, says so once on standard error, and keeps looking for one. While nothing is to be heard it lets the device
+/// go, so that neither the app nor a sound server mixes silence. The device is opened and closed beside the app's
+/// thread, one at a time, so that a sound server that hangs never holds up play.
 class Speaker {
 public:
     explicit Speaker(Mixer& mixer);
@@ -18,17 +22,31 @@ public:
     Speaker& operator=(const Speaker&) = delete;
 
     void handle(const SDL_Event& event);
-    /// Tries the default device again while there is none, at most once a second.
+    /// Lets the device go after a spell of silence and opens it again for the next sound; while there is none to be
+    /// had, tries again at most once a second.
     void update();
 
 private:
-    void open();
-    bool tryToOpen();
-    void close();
+    void startOpening();
+    void startClosing();
+    /// Whether an opening or a closing is still under way. One that has ended is taken in.
+    bool busy();
+    void takeInOpening();
     void goSilent(const std::string& why);
 
     Mixer& mixer_;
     SDL_AudioDeviceID device_ = 0;
+    std::thread work_;
+    std::atomic<bool> workDone_ = true;
+    bool opening_ = false;
+    /// What an opening came to, read once it is done.
+    SDL_AudioDeviceID opened_ = 0;
+    std::string whyNot_;
+
+    /// Let go in a silence, rather than lost.
+    bool resting_ = false;
+    bool lost_ = false;
+    Uint64 quietSince_ = 0;
     Uint64 nextTryAt_ = 0;
     bool toldOfSilence_ = false;
 };
