@@ -30,7 +30,7 @@ Speaker::Speaker(Mixer& mixer) : mixer_(mixer) {
 }
 
 Speaker::~Speaker() {
-    if (work_.joinable()) work_.join();
+    SDL_WaitThread(work_, nullptr);
     if (std::exchange(opening_, false)) device_ = opened_;
     if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
@@ -75,8 +75,7 @@ void Speaker::startOpening() {
         return takeInOpening();
     }
     opening_ = true;
-    workDone_ = false;
-    work_ = std::thread([this] {
+    startWork([this] {
         const SDL_AudioSpec format{.freq = Mixer::sampleRate,
                                    .format = AUDIO_F32SYS,
                                    .channels = 2,
@@ -91,23 +90,30 @@ void Speaker::startOpening() {
             SDL_PauseAudioDevice(opened_, SDL_FALSE);
         else
             whyNot_ = SDL_GetError();
-        workDone_ = true;
     });
 }
 
 void Speaker::startClosing() {
+    // SDL first lets the device play out two buffers.
+    startWork([device = std::exchange(device_, 0)] { SDL_CloseAudioDevice(device); });
+}
+
+void Speaker::startWork(std::function<void()> task) {
+    task_ = std::move(task);
     workDone_ = false;
-    work_ = std::thread([this, device = std::exchange(device_, 0)] {
-        // SDL first lets the device play out two buffers.
-        SDL_CloseAudioDevice(device);
-        workDone_ = true;
-    });
+    const auto run = [](void* speaker) {
+        auto& self = *static_cast<Speaker*>(speaker);
+        self.task_();
+        self.workDone_ = true;
+        return 0;
+    };
+    work_ = SDL_CreateThread(run, "GlimmetSound", this);
+    if (work_ == nullptr) run(this);
 }
 
 bool Speaker::busy() {
-    if (!work_.joinable()) return false;
     if (!workDone_) return true;
-    work_.join();
+    SDL_WaitThread(std::exchange(work_, nullptr), nullptr);
     if (std::exchange(opening_, false)) takeInOpening();
     return false;
 }

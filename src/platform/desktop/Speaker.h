@@ -3,8 +3,8 @@
 #include "platform/desktop/Sdl.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
-#include <thread>
 
 namespace platform {
 
@@ -29,6 +29,7 @@ public:
 private:
     void startOpening();
     void startClosing();
+    void startWork(std::function<void()> task);
     /// Whether an opening or a closing is still under way. One that has ended is taken in.
     bool busy();
     void takeInOpening();
@@ -36,7 +37,9 @@ private:
 
     Mixer& mixer_;
     SDL_AudioDeviceID device_ = 0;
-    std::thread work_;
+    /// A thread of SDL's own, which frees what SDL keeps for the thread, such as its last error, when it ends.
+    SDL_Thread* work_ = nullptr;
+    std::function<void()> task_;
     std::atomic<bool> workDone_ = true;
     bool opening_ = false;
     /// What an opening came to, read once it is done.
