@@ -183,6 +183,7 @@ TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
     };
     std::uintmax_t quietSize = 0;
     double quietAt = 0;
+    std::size_t heardFrom = std::string::npos;
     runUntil([&] {
         if (quietAt == 0 && app->now() >= 6500) {
             quietSize = written();
@@ -192,9 +193,13 @@ TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
             mixer().play("Click");
         }
         // Opened again, the device starts the file afresh.
-        return mixer().audible() && written() < quietSize &&
-               folder.read("speaker").find_first_not_of('\0') != std::string::npos;
+        heardFrom = folder.read("speaker").find_first_not_of('\0');
+        return mixer().audible() && written() < quietSize && heardFrom != std::string::npos;
     });
+    // A first buffer of silence, as a device just opened may lose its first milliseconds, and then the sound whole.
+    constexpr std::size_t bufferBytes = 2048 * 2 * sizeof(float);
+    EXPECT_GE(heardFrom, bufferBytes);
+    EXPECT_LT(heardFrom, bufferBytes + 64 * 2 * sizeof(float));
 }
 
 TEST_F(DesktopTest, TheMicrophoneIsHeardOnceItIsListenedTo) {

@@ -3,6 +3,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/base/Trace.h"
 
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -19,11 +20,16 @@ constexpr Uint64 triesApart = 1000;
 /// so, and the sound that asks for it starts from its beginning.
 constexpr Uint64 quietBeforeResting = 5000;
 
-void fill(void* mixer, Uint8* buffer, int bytes) {
-    static_cast<Mixer*>(mixer)->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
-}
-
 } // namespace
+
+void Speaker::fill(void* speaker, Uint8* buffer, int bytes) {
+    auto& self = *static_cast<Speaker*>(speaker);
+    // A stream just opened can lose its first milliseconds at the sound server, and a sound card its first tens
+    // while it wakes, so its first buffer is silence and the sound that opened it starts in the second, still sooner
+    // than through a device kept open, which has a buffer queued ahead.
+    if (self.leadIn_.exchange(false)) return static_cast<void>(std::memset(buffer, 0, static_cast<std::size_t>(bytes)));
+    self.mixer_.pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+}
 
 Speaker::Speaker(Mixer& mixer) : mixer_(mixer) {
     startOpening();
@@ -36,7 +42,9 @@ Speaker::~Speaker() {
 }
 
 void Speaker::handle(const SDL_Event& event) {
-    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && event.adevice.which == device_ && !busy()) {
+    // An opening that has just ended is taken in first, so that the removal of the device it opened is not missed.
+    const bool idle = !busy();
+    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && event.adevice.which == device_ && idle) {
         lost_ = true;
         nextTryAt_ = 0;
         startClosing();
@@ -75,13 +83,14 @@ void Speaker::startOpening() {
         return takeInOpening();
     }
     opening_ = true;
+    leadIn_ = true;
     startWork([this] {
         const SDL_AudioSpec format{.freq = Mixer::sampleRate,
                                    .format = AUDIO_F32SYS,
                                    .channels = 2,
                                    .samples = framesPerBuffer,
                                    .callback = fill,
-                                   .userdata = &mixer_};
+                                   .userdata = this};
         {
             const Hush hush;
             opened_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);

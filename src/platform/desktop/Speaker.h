@@ -27,6 +27,7 @@ public:
     void update();
 
 private:
+    static void fill(void* speaker, Uint8* buffer, int bytes);
     void startOpening();
     void startClosing();
     void startWork(std::function<void()> task);
@@ -41,6 +42,8 @@ private:
     SDL_Thread* work_ = nullptr;
     std::function<void()> task_;
     std::atomic<bool> workDone_ = true;
+    /// Whether the device's first buffer is still to come.
+    std::atomic<bool> leadIn_ = false;
     bool opening_ = false;
     /// What an opening came to, read once it is done.
     SDL_AudioDeviceID opened_ = 0;
