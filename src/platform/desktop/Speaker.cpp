@@ -13,11 +13,12 @@ namespace {
 /// however little it mixes, costs half what it would at 23 ms.
 constexpr Uint16 framesPerBuffer = 2048;
 
-/// A sound server that restarts, as after a suspend or an update, or that starts after the app, tells the app nothing:
-/// the default device is simply tried again this often, in milliseconds. A try that fails takes some 40 µs.
+/// A sound server that restarts, as after a suspend or an update, tells the app nothing when it is back: the default
+/// device is simply tried again this often, in milliseconds. A try that fails takes some 40 µs. (One that starts only
+/// after the app is not found so: SDL has taken another backend by then.)
 constexpr Uint64 triesApart = 1000;
 /// After this long with nothing to hear, in milliseconds, the device is let go. Opening it again takes a millisecond or
-/// so, and the sound that asks for it starts from its beginning.
+/// so, and the sound that asks for it starts from its beginning, after the first buffer's silence.
 constexpr Uint64 quietBeforeResting = 5000;
 
 } // namespace
