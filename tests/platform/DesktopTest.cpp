@@ -1,6 +1,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Trace.h"
+#include "platform/desktop/Sdl.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/Gallery.h"
 #include "platform/stage/Leaves.h"
@@ -11,7 +12,12 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -200,6 +206,37 @@ TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
     constexpr std::size_t bufferBytes = 2048 * 2 * sizeof(float);
     EXPECT_GE(heardFrom, bufferBytes);
     EXPECT_LT(heardFrom, bufferBytes + 64 * 2 * sizeof(float));
+}
+
+// The disk driver opens its file as a device opens a stream at a sound server: a pipe that nobody reads is one that
+// never answers.
+TEST_F(DesktopTest, ASoundServerThatHangsHoldsUpNeitherPlayNorLeaving) {
+    const std::string pipe = folder / "speaker";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Answers at last, when told or after a time that the app must not wait, and hears the device out.
+    std::promise<void> answer;
+    auto server = std::async(std::launch::async, [&, told = answer.get_future()] {
+        told.wait_for(std::chrono::seconds(10));
+        const int end = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+        for (char heard[4096]; end >= 0 && read(end, heard, sizeof heard) > 0;) {
+        }
+        if (end >= 0) close(end);
+    });
+    open("disk");
+    mixer().play("Click");
+    const auto started = std::chrono::steady_clock::now();
+    int frames = 0;
+    runUntil([&] { return ++frames == 25; });
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    // Half a second of frames, and the wait before the device is left to the server.
+    EXPECT_LT(took.count(), 3);
+    EXPECT_EQ(hungSoundThreads(), 1);
+
+    answer.set_value();
+    server.wait();
+    // The thread left behind has opened the device at last, and closed it.
+    for (int waited = 0; hungSoundThreads() > 0 && waited < 10000; waited += 10) SDL_Delay(10);
+    EXPECT_EQ(hungSoundThreads(), 0);
 }
 
 TEST_F(DesktopTest, TheMicrophoneIsHeardOnceItIsListenedTo) {

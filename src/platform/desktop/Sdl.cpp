@@ -54,7 +54,15 @@ Sdl::Sdl() {
 }
 
 Sdl::~Sdl() {
-    SDL_Quit();
+    if (hungSoundThreads() == 0)
+        SDL_Quit();
+    else
+        SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_AUDIO);
+}
+
+std::atomic<int>& hungSoundThreads() {
+    static std::atomic<int> count = 0;
+    return count;
 }
 
 Hush::Hush() : standardError_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -23,6 +24,10 @@ public:
     Sdl(const Sdl&) = delete;
     Sdl& operator=(const Sdl&) = delete;
 };
+
+/// How many threads a speaker that has gone left stuck in a sound server that hangs. SDL's sound is not shut down while
+/// any is, as that would wait for them too.
+std::atomic<int>& hungSoundThreads();
 
 /// Shuts standard error while it lives: the display and sound libraries print a page for each device they try in vain.
 class Hush {

@@ -21,25 +21,83 @@ constexpr Uint64 triesApart = 1000;
 /// so, and the sound that asks for it starts from its beginning, after the first buffer's silence.
 constexpr Uint64 quietBeforeResting = 5000;
 
+/// How long a speaker that goes waits for its device to open or close before it leaves it to the sound server, in
+/// milliseconds. Closing takes a tenth of a second, as SDL plays out what it has queued.
+constexpr Uint64 longestWaitToLeave = 1500;
+
 } // namespace
 
-void Speaker::fill(void* speaker, Uint8* buffer, int bytes) {
-    auto& self = *static_cast<Speaker*>(speaker);
+struct Speaker::Line {
+    explicit Line(Mixer& mixer) : mixer(&mixer) {}
+
+    /// The mixer to pull from: none once the speaker has gone.
+    std::atomic<Mixer*> mixer;
+    /// How many pulls are under way.
+    std::atomic<int> pulling = 0;
+    /// Whether the device's first buffer is still to come.
+    std::atomic<bool> leadIn = false;
+    std::function<void()> task;
+    std::atomic<bool> done = true;
+    /// What an opening came to, read once it is done.
+    SDL_AudioDeviceID opened = 0;
+    std::string whyNot;
+    /// Whether the speaker has gone and left the task to finish on its own; both with `done`, under the lock.
+    bool leftBehind = false;
+    SDL_mutex* lock = SDL_CreateMutex();
+
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    ~Line() { SDL_DestroyMutex(lock); }
+};
+
+void Speaker::fill(void* line, Uint8* buffer, int bytes) {
+    auto& shared = *static_cast<Line*>(line);
+    ++shared.pulling;
+    Mixer* const mixer = shared.mixer;
     // A stream just opened can lose its first milliseconds at the sound server, and a sound card its first tens
     // while it wakes, so its first buffer is silence and the sound that opened it starts in the second, still sooner
     // than through a device kept open, which has a buffer queued ahead.
-    if (self.leadIn_.exchange(false)) return static_cast<void>(std::memset(buffer, 0, static_cast<std::size_t>(bytes)));
-    self.mixer_.pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+    if (mixer == nullptr || shared.leadIn.exchange(false))
+        std::memset(buffer, 0, static_cast<std::size_t>(bytes));
+    else
+        mixer->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+    --shared.pulling;
 }
 
-Speaker::Speaker(Mixer& mixer) : mixer_(mixer) {
+Speaker::Speaker(Mixer& mixer) : mixer_(mixer), line_(std::make_shared<Line>(mixer)) {
     startOpening();
 }
 
 Speaker::~Speaker() {
-    SDL_WaitThread(work_, nullptr);
-    if (std::exchange(opening_, false)) device_ = opened_;
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    const Uint64 deadline = SDL_GetTicks64() + longestWaitToLeave;
+    const auto finished = [&] {
+        for (; !line_->done; SDL_Delay(5))
+            if (SDL_GetTicks64() >= deadline) return false;
+        SDL_WaitThread(std::exchange(work_, nullptr), nullptr);
+        return true;
+    };
+    if (finished()) {
+        if (std::exchange(opening_, false)) device_ = std::exchange(line_->opened, 0);
+        if (device_ != 0) {
+            startClosing();
+            finished();
+        }
+    }
+    line_->mixer = nullptr;
+    while (line_->pulling > 0) SDL_Delay(1);
+    if (work_ == nullptr) return;
+    // Stuck in a sound server that hangs, the thread is left to finish on its own, if ever, closing what it opens.
+    SDL_LockMutex(line_->lock);
+    line_->leftBehind = !line_->done;
+    if (line_->leftBehind) ++hungSoundThreads();
+    SDL_UnlockMutex(line_->lock);
+    if (line_->leftBehind) {
+        trace("The sound device is left to the sound server, which does not answer");
+        SDL_DetachThread(work_);
+    } else {
+        SDL_WaitThread(work_, nullptr);
+        if (opening_ && line_->opened != 0) SDL_CloseAudioDevice(line_->opened);
+    }
 }
 
 void Speaker::handle(const SDL_Event& event) {
@@ -78,28 +136,29 @@ void Speaker::startOpening() {
         const Hush hush;
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
-    opened_ = 0;
+    Line& line = *line_;
+    line.opened = 0;
     if (!started) {
-        whyNot_ = SDL_GetError();
+        line.whyNot = SDL_GetError();
         return takeInOpening();
     }
     opening_ = true;
-    leadIn_ = true;
-    startWork([this] {
+    line.leadIn = true;
+    startWork([&line] {
         const SDL_AudioSpec format{.freq = Mixer::sampleRate,
                                    .format = AUDIO_F32SYS,
                                    .channels = 2,
                                    .samples = framesPerBuffer,
                                    .callback = fill,
-                                   .userdata = this};
+                                   .userdata = &line};
         {
             const Hush hush;
-            opened_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+            line.opened = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
         }
-        if (opened_ != 0)
-            SDL_PauseAudioDevice(opened_, SDL_FALSE);
+        if (line.opened != 0)
+            SDL_PauseAudioDevice(line.opened, SDL_FALSE);
         else
-            whyNot_ = SDL_GetError();
+            line.whyNot = SDL_GetError();
     });
 }
 
@@ -109,20 +168,29 @@ void Speaker::startClosing() {
 }
 
 void Speaker::startWork(std::function<void()> task) {
-    task_ = std::move(task);
-    workDone_ = false;
-    const auto run = [](void* speaker) {
-        auto& self = *static_cast<Speaker*>(speaker);
-        self.task_();
-        self.workDone_ = true;
+    line_->task = std::move(task);
+    line_->done = false;
+    // The thread keeps the line for as long as it runs, which may be past the speaker's end.
+    const auto run = [](void* line) {
+        const std::unique_ptr<std::shared_ptr<Line>> kept(static_cast<std::shared_ptr<Line>*>(line));
+        Line& shared = **kept;
+        shared.task();
+        SDL_LockMutex(shared.lock);
+        if (shared.leftBehind) {
+            if (shared.opened != 0) SDL_CloseAudioDevice(std::exchange(shared.opened, 0));
+            --hungSoundThreads();
+        }
+        shared.done = true;
+        SDL_UnlockMutex(shared.lock);
         return 0;
     };
-    work_ = SDL_CreateThread(run, "GlimmetSound", this);
-    if (work_ == nullptr) run(this);
+    auto* const kept = new std::shared_ptr<Line>(line_);
+    work_ = SDL_CreateThread(run, "GlimmetSound", kept);
+    if (work_ == nullptr) run(kept);
 }
 
 bool Speaker::busy() {
-    if (!workDone_) return true;
+    if (!line_->done) return true;
     SDL_WaitThread(std::exchange(work_, nullptr), nullptr);
     if (std::exchange(opening_, false)) takeInOpening();
     return false;
@@ -130,12 +198,12 @@ bool Speaker::busy() {
 
 void Speaker::takeInOpening() {
     resting_ = false;
-    if (opened_ == 0) {
+    if (line_->opened == 0) {
         nextTryAt_ = SDL_GetTicks64() + triesApart;
         lost_ = true;
-        return goSilent(whyNot_);
+        return goSilent(line_->whyNot);
     }
-    device_ = opened_;
+    device_ = std::exchange(line_->opened, 0);
     quietSince_ = SDL_GetTicks64();
     if (std::exchange(lost_, false) && toldOfSilence_) trace("Sound again");
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -13,7 +14,8 @@ class Mixer;
 /// Plays a mixer on the default audio device, following it as it is unplugged and plugged in. Without one, it is
 /// silent, says so once on standard error, and keeps looking for one. While nothing is to be heard it lets the device
 /// go, so that neither the app nor a sound server mixes silence. The device is opened and closed beside the app's
-/// thread, one at a time, so that a sound server that hangs never holds up play.
+/// thread, one at a time, so that a sound server that hangs never holds up play, nor leaving: a speaker that goes waits
+/// a little for its device and then leaves it to the sound server.
 class Speaker {
 public:
     explicit Speaker(Mixer& mixer);
@@ -27,7 +29,9 @@ public:
     void update();
 
 private:
-    static void fill(void* speaker, Uint8* buffer, int bytes);
+    struct Line;
+
+    static void fill(void* line, Uint8* buffer, int bytes);
     void startOpening();
     void startClosing();
     void startWork(std::function<void()> task);
@@ -38,16 +42,12 @@ private:
 
     Mixer& mixer_;
     SDL_AudioDeviceID device_ = 0;
+    /// Shared with the threads that open, close and play the device, which a hung sound server can keep past the
+    /// speaker's end.
+    std::shared_ptr<Line> line_;
     /// A thread of SDL's own, which frees what SDL keeps for the thread, such as its last error, when it ends.
     SDL_Thread* work_ = nullptr;
-    std::function<void()> task_;
-    std::atomic<bool> workDone_ = true;
-    /// Whether the device's first buffer is still to come.
-    std::atomic<bool> leadIn_ = false;
     bool opening_ = false;
-    /// What an opening came to, read once it is done.
-    SDL_AudioDeviceID opened_ = 0;
-    std::string whyNot_;
 
     /// Let go in a silence, rather than lost.
     bool resting_ = false;
