@@ -16,6 +16,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <future>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,7 +178,8 @@ TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
     });
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("glimmet: There is no sound, as no sound device could be opened with "
-                                      "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n"));
+                                      "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n"
+                                      "glimmet: Sound plays again\\.\n"));
 }
 
 TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
@@ -202,41 +204,50 @@ TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
         heardFrom = folder.read("speaker").find_first_not_of('\0');
         return mixer().audible() && written() < quietSize && heardFrom != std::string::npos;
     });
-    // A first buffer of silence, as a device just opened may lose its first milliseconds, and then the sound whole.
-    constexpr std::size_t bufferBytes = 2048 * 2 * sizeof(float);
-    EXPECT_GE(heardFrom, bufferBytes);
-    EXPECT_LT(heardFrom, bufferBytes + 64 * 2 * sizeof(float));
+    // 23 ms of silence, as a device just opened may lose its first milliseconds, and then the sound whole.
+    constexpr std::size_t leadInBytes = 1024 * 2 * sizeof(float);
+    EXPECT_GE(heardFrom, leadInBytes);
+    EXPECT_LT(heardFrom, leadInBytes + 64 * 2 * sizeof(float));
 }
 
-// The disk driver opens its file as a device opens a stream at a sound server: a pipe that nobody reads is one that
-// never answers.
+// The disk driver writes its file as a device feeds a sound server: a pipe that nobody reads is a server that does not
+// answer, one that is opened and never read a server that hangs while it plays.
 TEST_F(DesktopTest, ASoundServerThatHangsHoldsUpNeitherPlayNorLeaving) {
-    const std::string pipe = folder / "speaker";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    // Answers at last, when told or after a time that the app must not wait, and hears the device out.
-    std::promise<void> answer;
-    auto server = std::async(std::launch::async, [&, told = answer.get_future()] {
-        told.wait_for(std::chrono::seconds(10));
-        const int end = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
-        for (char heard[4096]; end >= 0 && read(end, heard, sizeof heard) > 0;) {
-        }
-        if (end >= 0) close(end);
-    });
-    open("disk");
-    mixer().play("Click");
-    const auto started = std::chrono::steady_clock::now();
-    int frames = 0;
-    runUntil([&] { return ++frames == 25; });
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    // Half a second of frames, and the wait before the device is left to the server.
-    EXPECT_LT(took.count(), 3);
-    EXPECT_EQ(hungSoundThreads(), 1);
+    for (const bool whilePlaying : {false, true}) {
+        SCOPED_TRACE(whilePlaying ? "hanging while it plays" : "hanging as it opens");
+        const std::string pipe = folder / "speaker";
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        std::promise<void> answer;
+        // Answers when told, or after a time that the app must not wait, and hears the device out to its close.
+        auto server = std::async(std::launch::async, [&, told = answer.get_future()] {
+            int end = whilePlaying ? ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+            told.wait_for(std::chrono::seconds(10));
+            if (end < 0) end = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+            for (char part[4096];;) {
+                pollfd ready{.fd = end, .events = POLLIN};
+                if (poll(&ready, 1, 10000) != 1 || read(end, part, sizeof part) <= 0) break;
+            }
+            close(end);
+        });
+        open("disk");
+        mixer().play("Click", {.plays = 99999999});
+        const auto started = std::chrono::steady_clock::now();
+        int frames = 0;
+        runUntil([&] { return ++frames == 25; });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        // Half a second of frames, and the wait before the device is left to the server.
+        EXPECT_LT(took.count(), 3);
+        EXPECT_EQ(hungSoundThreads(), 1);
 
-    answer.set_value();
-    server.wait();
-    // The thread left behind has opened the device at last, and closed it.
-    for (int waited = 0; hungSoundThreads() > 0 && waited < 10000; waited += 10) SDL_Delay(10);
-    EXPECT_EQ(hungSoundThreads(), 0);
+        answer.set_value();
+        server.wait();
+        // The thread left behind closes the device at last.
+        for (int waited = 0; hungSoundThreads() > 0 && waited < 10000; waited += 10) SDL_Delay(10);
+        EXPECT_EQ(hungSoundThreads(), 0);
+        app.reset();
+        desktop.reset();
+        std::filesystem::remove(pipe);
+    }
 }
 
 TEST_F(DesktopTest, TheMicrophoneIsHeardOnceItIsListenedTo) {

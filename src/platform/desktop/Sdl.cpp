@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace platform {
@@ -36,6 +37,9 @@ bool startVideo() {
 
 Sdl::Sdl() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Glimmet");
+    // So that a desktop's volume control names the app and its sound whatever the backend, PipeWire's own included.
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Glimmet");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Glimmet");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -48,8 +52,8 @@ Sdl::Sdl() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
 
+    // Sound is started by the first thread that needs it (see `startSound`).
     const Hush hush;
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
     SDL_InitSubSystem(SDL_INIT_SENSOR);
 }
 
@@ -58,6 +62,12 @@ Sdl::~Sdl() {
         SDL_Quit();
     else
         SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_AUDIO);
+}
+
+bool startSound() {
+    static std::mutex starting;
+    const std::lock_guard lock(starting);
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 std::atomic<int>& hungSoundThreads() {

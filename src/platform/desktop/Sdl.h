@@ -25,6 +25,10 @@ public:
     Sdl& operator=(const Sdl&) = delete;
 };
 
+/// Starts SDL's sound once, from whichever thread first needs it, as starting waits on the sound server, which may
+/// hang. False, with SDL's error, where no sound system will start; it is tried again at the next call.
+bool startSound();
+
 /// How many threads a speaker that has gone left stuck in a sound server that hangs. SDL's sound is not shut down while
 /// any is, as that would wait for them too.
 std::atomic<int>& hungSoundThreads();

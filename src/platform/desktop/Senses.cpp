@@ -29,6 +29,7 @@ DesktopMicrophone::~DesktopMicrophone() {
 }
 
 Microphone* DesktopMicrophone::get() {
+    if (!startSound()) return nullptr;
     const Hush hush;
     return SDL_GetNumAudioDevices(SDL_TRUE) > 0 ? &microphone_ : nullptr;
 }

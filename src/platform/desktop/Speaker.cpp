@@ -3,7 +3,10 @@
 #include "platform/audio/Mixer.h"
 #include "platform/base/Trace.h"
 
-#include <cstring>
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -20,6 +23,10 @@ constexpr Uint64 triesApart = 1000;
 /// After this long with nothing to hear, in milliseconds, the device is let go. Opening it again takes a millisecond or
 /// so, and the sound that asks for it starts from its beginning, after the first buffer's silence.
 constexpr Uint64 quietBeforeResting = 5000;
+
+/// A stream just opened loses up to 10 ms at a sound server, and a sound card may lose more as it wakes, so a device
+/// just opened plays this many frames of silence, 23 ms, before the sound that opened it, in its first buffer.
+constexpr std::size_t leadInFrames = 1024;
 
 /// How long a speaker that goes waits for its device to open or close before it leaves it to the sound server, in
 /// milliseconds. Closing takes a tenth of a second, as SDL plays out what it has queued.
@@ -54,13 +61,16 @@ void Speaker::fill(void* line, Uint8* buffer, int bytes) {
     auto& shared = *static_cast<Line*>(line);
     ++shared.pulling;
     Mixer* const mixer = shared.mixer;
-    // A stream just opened can lose its first milliseconds at the sound server, and a sound card its first tens
-    // while it wakes, so its first buffer is silence and the sound that opened it starts in the second, still sooner
-    // than through a device kept open, which has a buffer queued ahead.
-    if (mixer == nullptr || shared.leadIn.exchange(false))
-        std::memset(buffer, 0, static_cast<std::size_t>(bytes));
-    else
-        mixer->pull({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+    std::span samples(reinterpret_cast<float*>(buffer), bytes / sizeof(float));
+    if (shared.leadIn.exchange(false)) {
+        const std::size_t quiet = std::min(samples.size(), std::size_t{2} * leadInFrames);
+        std::ranges::fill(samples.first(quiet), 0.0F);
+        samples = samples.subspan(quiet);
+    }
+    if (mixer == nullptr)
+        std::ranges::fill(samples, 0.0F);
+    else if (!samples.empty())
+        mixer->pull(samples);
     --shared.pulling;
 }
 
@@ -69,35 +79,36 @@ Speaker::Speaker(Mixer& mixer) : mixer_(mixer), line_(std::make_shared<Line>(mix
 }
 
 Speaker::~Speaker() {
+    // Waits for the opening or closing under way, then closes what is open, all within the one wait.
     const Uint64 deadline = SDL_GetTicks64() + longestWaitToLeave;
-    const auto finished = [&] {
-        for (; !line_->done; SDL_Delay(5))
-            if (SDL_GetTicks64() >= deadline) return false;
+    while (true) {
+        while (!line_->done && SDL_GetTicks64() < deadline) SDL_Delay(5);
+        if (!line_->done) break;
         SDL_WaitThread(std::exchange(work_, nullptr), nullptr);
-        return true;
-    };
-    if (finished()) {
         if (std::exchange(opening_, false)) device_ = std::exchange(line_->opened, 0);
-        if (device_ != 0) {
-            startClosing();
-            finished();
-        }
+        if (device_ == 0) break;
+        startClosing();
     }
     line_->mixer = nullptr;
     while (line_->pulling > 0) SDL_Delay(1);
     if (work_ == nullptr) return;
+
     // Stuck in a sound server that hangs, the thread is left to finish on its own, if ever, closing what it opens.
     SDL_LockMutex(line_->lock);
-    line_->leftBehind = !line_->done;
-    if (line_->leftBehind) ++hungSoundThreads();
+    line_->leftBehind = true;
+    const bool stuck = !line_->done;
+    if (stuck) ++hungSoundThreads();
     SDL_UnlockMutex(line_->lock);
-    if (line_->leftBehind) {
-        trace("The sound device is left to the sound server, which does not answer");
-        SDL_DetachThread(work_);
-    } else {
-        SDL_WaitThread(work_, nullptr);
-        if (opening_ && line_->opened != 0) SDL_CloseAudioDevice(line_->opened);
+    if (!stuck) {
+        // It has just ended: what it opened is closed beside, without waiting, as the server has been slow.
+        SDL_WaitThread(std::exchange(work_, nullptr), nullptr);
+        if (!std::exchange(opening_, false) || line_->opened == 0) return;
+        ++hungSoundThreads();
+        device_ = std::exchange(line_->opened, 0);
+        startClosing();
     }
+    trace("The sound device is left to the sound server, which does not answer");
+    SDL_DetachThread(work_);
 }
 
 void Speaker::handle(const SDL_Event& event) {
@@ -130,21 +141,15 @@ void Speaker::update() {
 void Speaker::startOpening() {
     // Nothing pulls while there is no device.
     mixer_.rejoin();
-    bool started = SDL_WasInit(SDL_INIT_AUDIO) != 0;
-    if (!started) {
-        // Where no sound system would start with the display, trying it again is what tells why.
-        const Hush hush;
-        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
     Line& line = *line_;
     line.opened = 0;
-    if (!started) {
-        line.whyNot = SDL_GetError();
-        return takeInOpening();
-    }
     opening_ = true;
     line.leadIn = true;
     startWork([&line] {
+        if (!startSound()) {
+            line.whyNot = SDL_GetError();
+            return;
+        }
         const SDL_AudioSpec format{.freq = Mixer::sampleRate,
                                    .format = AUDIO_F32SYS,
                                    .channels = 2,
@@ -152,7 +157,11 @@ void Speaker::startOpening() {
                                    .callback = fill,
                                    .userdata = &line};
         {
-            const Hush hush;
+            // The other drivers print a page for each device that fails. Through a sound server, which prints
+            // nothing, standard error stays open, as the server may hang and it would stay shut for as long.
+            const std::string_view driver = SDL_GetCurrentAudioDriver();
+            std::optional<Hush> hush;
+            if (driver != "pulseaudio" && driver != "pipewire") hush.emplace();
             line.opened = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
         }
         if (line.opened != 0)
@@ -205,7 +214,8 @@ void Speaker::takeInOpening() {
     }
     device_ = std::exchange(line_->opened, 0);
     quietSince_ = SDL_GetTicks64();
-    if (std::exchange(lost_, false) && toldOfSilence_) trace("Sound again");
+    // Told only after being told of the silence, which is told again if the device goes once more.
+    if (std::exchange(lost_, false) && std::exchange(toldOfSilence_, false)) tell("Sound plays again.");
 }
 
 void Speaker::goSilent(const std::string& why) {
