@@ -171,15 +171,26 @@ TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
     setenv("SDL_DISKAUDIOFILE", (later / "speaker").c_str(), 1);
     mixer().play("Click", {.plays = 99999999});
     testing::internal::CaptureStderr();
+    const auto heard = [&] { return folder.read("later/speaker").find_first_not_of('\0') != std::string::npos; };
     int frames = 0;
+    int lostAt = 0;
     runUntil([&] {
         if (++frames == 10) std::filesystem::create_directory(later);
-        return frames > 10 && folder.read("later/speaker").find_first_not_of('\0') != std::string::npos;
+        // Once heard, the server goes again, and comes back a little later.
+        if (lostAt == 0 && frames > 10 && heard()) {
+            lostAt = frames;
+            std::filesystem::remove_all(later);
+            constexpr Uint32 firstOpenedDevice = 2;
+            push({.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = firstOpenedDevice}});
+        }
+        if (lostAt > 0 && frames == lostAt + 10) std::filesystem::create_directory(later);
+        return lostAt > 0 && frames > lostAt + 10 && heard();
     });
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("glimmet: There is no sound, as no sound device could be opened with "
-                                      "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n"
-                                      "glimmet: Sound plays again\\.\n"));
+    const std::string silence = "glimmet: There is no sound, as no sound device could be opened with "
+                                "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n";
+    const std::string again = "glimmet: Sound plays again\\.\n";
+    // Each time.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(silence + again + silence + again));
 }
 
 TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
