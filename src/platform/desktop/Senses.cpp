@@ -29,7 +29,8 @@ DesktopMicrophone::~DesktopMicrophone() {
 }
 
 Microphone* DesktopMicrophone::get() {
-    if (!startSound()) return nullptr;
+    // A sound server that hangs as sound starts holds up play for a second at most.
+    if (!startSound(std::chrono::seconds(1))) return nullptr;
     const Hush hush;
     return SDL_GetNumAudioDevices(SDL_TRUE) > 0 ? &microphone_ : nullptr;
 }
