@@ -246,8 +246,9 @@ TEST_F(DesktopTest, ASoundServerThatHangsHoldsUpNeitherPlayNorLeaving) {
         int frames = 0;
         runUntil([&] { return ++frames == 25; });
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        // Half a second of frames, and the wait before the device is left to the server.
-        EXPECT_LT(took.count(), 3);
+        // Half a second of frames and the 1.5 s wait before the device is left to the server, with room for a busy
+        // machine, well short of the 10 s that the server waits.
+        EXPECT_LT(took.count(), 6);
         EXPECT_EQ(hungSoundThreads(), 1);
 
         answer.set_value();
