@@ -21,7 +21,7 @@ constexpr Uint16 framesPerBuffer = 2048;
 /// after the app is not found so: SDL has taken another backend by then.)
 constexpr Uint64 triesApart = 1000;
 /// After this long with nothing to hear, in milliseconds, the device is let go. Opening it again takes a millisecond or
-/// so, and the sound that asks for it starts from its beginning, after the first buffer's silence.
+/// so, and the sound that asks for it starts from its beginning, after the lead-in's silence.
 constexpr Uint64 quietBeforeResting = 5000;
 
 /// A stream just opened loses up to 10 ms at a sound server, and a sound card may lose more as it wakes, so a device
@@ -79,11 +79,19 @@ Speaker::Speaker(Mixer& mixer) : mixer_(mixer), line_(std::make_shared<Line>(mix
 }
 
 Speaker::~Speaker() {
-    // Waits for the opening or closing under way, then closes what is open, all within the one wait.
+    // Waits for the opening or closing under way, then closes what is open, all within the one wait. What is still
+    // under way then is stuck in a sound server that hangs: its thread is left to finish on its own, if ever, closing
+    // what it opens.
     const Uint64 deadline = SDL_GetTicks64() + longestWaitToLeave;
+    bool stuck = false;
     while (true) {
         while (!line_->done && SDL_GetTicks64() < deadline) SDL_Delay(5);
-        if (!line_->done) break;
+        SDL_LockMutex(line_->lock);
+        stuck = !line_->done;
+        line_->leftBehind = stuck;
+        if (stuck) ++hungSoundThreads();
+        SDL_UnlockMutex(line_->lock);
+        if (stuck) break;
         SDL_WaitThread(std::exchange(work_, nullptr), nullptr);
         if (std::exchange(opening_, false)) device_ = std::exchange(line_->opened, 0);
         if (device_ == 0) break;
@@ -91,22 +99,7 @@ Speaker::~Speaker() {
     }
     line_->mixer = nullptr;
     while (line_->pulling > 0) SDL_Delay(1);
-    if (work_ == nullptr) return;
-
-    // Stuck in a sound server that hangs, the thread is left to finish on its own, if ever, closing what it opens.
-    SDL_LockMutex(line_->lock);
-    line_->leftBehind = true;
-    const bool stuck = !line_->done;
-    if (stuck) ++hungSoundThreads();
-    SDL_UnlockMutex(line_->lock);
-    if (!stuck) {
-        // It has just ended: what it opened is closed beside, without waiting, as the server has been slow.
-        SDL_WaitThread(std::exchange(work_, nullptr), nullptr);
-        if (!std::exchange(opening_, false) || line_->opened == 0) return;
-        ++hungSoundThreads();
-        device_ = std::exchange(line_->opened, 0);
-        startClosing();
-    }
+    if (!stuck) return;
     trace("The sound device is left to the sound server, which does not answer");
     SDL_DetachThread(work_);
 }
@@ -219,7 +212,7 @@ void Speaker::takeInOpening() {
 }
 
 void Speaker::goSilent(const std::string& why) {
-    // The app is played by ear, so a grown-up is told, once, why it says nothing.
+    // The app is played by ear, so a grown-up is told why it says nothing, once until sound plays again.
     if (std::exchange(toldOfSilence_, true)) return;
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     const std::string asked = driver ? std::string(" with SDL_AUDIODRIVER=") + driver : "";
