@@ -64,13 +64,9 @@ Sdl::~Sdl() {
         SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_AUDIO);
 }
 
-bool startSound(std::optional<std::chrono::milliseconds> patience) {
-    static std::timed_mutex starting;
-    std::unique_lock lock(starting, std::defer_lock);
-    if (!patience)
-        lock.lock();
-    else if (!lock.try_lock_for(*patience))
-        return false;
+bool startSound() {
+    static std::mutex starting;
+    const std::lock_guard lock(starting);
     return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

@@ -3,9 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
-#include <optional>
 
 namespace platform {
 
@@ -28,9 +26,8 @@ public:
 };
 
 /// Starts SDL's sound once, from whichever thread first needs it, as starting waits on the sound server, which may
-/// hang. False, with SDL's error, where no sound system will start; it is tried again at the next call. With
-/// `patience`, false too when another thread is still starting it after that long.
-bool startSound(std::optional<std::chrono::milliseconds> patience = std::nullopt);
+/// hang. False, with SDL's error, where no sound system will start; it is tried again at the next call.
+bool startSound();
 
 /// How many threads a speaker that has gone left stuck in a sound server that hangs. SDL's sound is not shut down while
 /// any is, as that would wait for them too.

@@ -29,8 +29,7 @@ DesktopMicrophone::~DesktopMicrophone() {
 }
 
 Microphone* DesktopMicrophone::get() {
-    // A sound server that hangs as sound starts holds up play for a second at most.
-    if (!startSound(std::chrono::seconds(1))) return nullptr;
+    if (!startSound()) return nullptr;
     const Hush hush;
     return SDL_GetNumAudioDevices(SDL_TRUE) > 0 ? &microphone_ : nullptr;
 }
