@@ -173,18 +173,19 @@ TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
     testing::internal::CaptureStderr();
     const auto heard = [&] { return folder.read("later/speaker").find_first_not_of('\0') != std::string::npos; };
     int frames = 0;
-    int lostAt = 0;
+    double lostAt = 0;
+    bool back = false;
     runUntil([&] {
         if (++frames == 10) std::filesystem::create_directory(later);
-        // Once heard, the server goes again, and comes back a little later.
+        // Once heard, the server goes again, and comes back after more than a try's worth of time, so that a try fails.
         if (lostAt == 0 && frames > 10 && heard()) {
-            lostAt = frames;
+            lostAt = app->now();
             std::filesystem::remove_all(later);
             constexpr Uint32 firstOpenedDevice = 2;
             push({.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = firstOpenedDevice}});
         }
-        if (lostAt > 0 && frames == lostAt + 10) std::filesystem::create_directory(later);
-        return lostAt > 0 && frames > lostAt + 10 && heard();
+        if (lostAt > 0 && !back && app->now() >= lostAt + 1500) back = std::filesystem::create_directory(later);
+        return back && heard();
     });
     const std::string silence = "glimmet: There is no sound, as no sound device could be opened with "
                                 "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n";
