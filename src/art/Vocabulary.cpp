@@ -43,6 +43,10 @@ const Option drawnWhole([](Placement& placement) { placement.drawnWhole = true; 
 const Option tumbling([](Placement& placement) { placement.tumbles = true; });
 const Option asMask([](Placement& placement) { placement.isMask = true; });
 
+Option alikeEvery(double degrees) {
+    return Option([=](Placement& placement) { placement.alikeEvery = degrees; });
+}
+
 Option stoppedAt(int frame) {
     return Option([=](Placement& placement) {
         placement.startFrame = frame;

@@ -39,6 +39,9 @@ extern const Option drawnWhole;
 extern const Option tumbling;
 /// A picture or box through which everything else in the symbol is seen and touched.
 extern const Option asMask;
+/// Looks the same turned by this many degrees about its origin, as a five-pointed star does by 72: kept at the angles
+/// it comes back to, even in something that tumbles.
+Option alikeEvery(double degrees);
 Option stoppedAt(int frame);
 /// Starts a loop part of the way through, so that neighbours do not move in step.
 Option startingAt(int frame);

@@ -25,9 +25,11 @@ TEST_F(Rendering, RedrawingTheDamageEqualsRedrawingEverything) {
                                  Symbol().place(text("Hello")),
                                  peephole,
                                  box({0, 0, 300, 200}, colour::green, 30),
-                                 figure};
+                                 figure,
+                                 Symbol().place("hub/menu/buttons#smiling-star-body", alikeEvery(72))};
     std::vector<Clip*> clips;
     for (std::size_t i = 0; i < 28; ++i) clips.push_back(&show(kinds[i % kinds.size()]));
+    clips.back()->setTumbles(true);
     const auto upTo = [](double limit) { return runtime().random() * limit; };
     const std::vector<std::function<void(Clip&)>> changes{[&](Clip& clip) {
                                                               clip.setPosition({upTo(1000) - 100, upTo(700) - 50});
@@ -128,6 +130,52 @@ TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
             for (int shift = 0; shift < 24; shift += 8)
                 EXPECT_NEAR(a >> shift & 0xFF, b >> shift & 0xFF, 8) << turn << " at " << alpha;
         }
+    }
+}
+
+TEST_F(Rendering, APictureAlikeAtEachFifthOfATurnComesBackToWhatWasDrawnAndLooksAsTurnedStraight) {
+    const auto star = [](const std::vector<Option>& options) {
+        Symbol symbol;
+        for (const Option& option : options)
+            symbol.place(picture("hub/menu/buttons#smiling-star-body", colour::pink), option);
+        return symbol;
+    };
+    Clip& alike = show(star({alikeEvery(72)}));
+    Clip& straight = show(star({Pose{}}));
+    alike.setTumbles(true);
+    Renderer renderer;
+    Bitmap screen(800, 600);
+    for (const auto& [turn, flip] : {std::pair{10.0, 1}, {47.5, 1}, {-100.0, 1}, {163.0, -1}}) {
+        const Pose pose = at(400, 300).stretched(2.5 * flip, 2.5);
+        alike.setPose(pose.turned(turn));
+        straight.hide();
+        world.step();
+        renderer.draw(stage(), screen);
+        // Turned by a fifth either way, it shows the very sprite that it showed, so nothing is repainted.
+        for (const double fifths : {1.0, -2.0}) {
+            alike.setPose(pose.turned(turn + 72 * fifths));
+            world.step();
+            EXPECT_THAT(renderer.draw(stage(), screen), testing::IsEmpty()) << turn << " and " << fifths << " fifths";
+        }
+        const Bitmap alikeShot = world.snapshot();
+        alike.hide();
+        straight.setPose(pose.turned(turn - 144));
+        straight.show();
+        const Bitmap straightShot = world.snapshot();
+        alike.show();
+        long long difference = 0;
+        long long inked = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const std::uint32_t a = alikeShot.row(y)[x];
+                const std::uint32_t b = straightShot.row(y)[x];
+                for (int shift = 0; shift < 24; shift += 8)
+                    difference += std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF));
+                inked += (b & 0xFFFFFF) != 0;
+            }
+        // Only the edges differ, and by little; turned by any other angle, they differ by far more.
+        EXPECT_GT(inked, 20000) << turn;
+        EXPECT_LT(static_cast<double>(difference) / (3.0 * static_cast<double>(inked)), 2) << turn;
     }
 }
 

@@ -114,6 +114,14 @@ Symbol achievementControls() {
                                 rightSlot(0).moved(-8, -8).scaled(1.2));
 }
 
+/// A smiling star that turns on and on. Its body, alike at each fifth of a turn, is kept at the angles that it comes
+/// back to, and only its face is drawn afresh at each angle.
+Symbol turningStar() {
+    return Symbol()
+        .place(picture("hub/menu/buttons#smiling-star-body", colour::yellow), alikeEvery(72))
+        .place("hub/menu/buttons#smiling-star-face");
+}
+
 Symbol fallingStar(int index) {
     const bool big = index >= FallingStars::firstBig;
     const bool medium = index >= FallingStars::firstMedium;
@@ -129,8 +137,8 @@ void placeMenu(Symbol& root) {
     root.child("menuBG", choices({fair(false), fair(true)}), untilCovered, decor);
     constexpr std::array stars{at(-142, -84).scaled(0.8), at(150, -64).scaled(0.66), at(-104, -146).scaled(0.45)};
     for (int i = 0; i < std::ssize(stars); ++i)
-        root.child(numbered("buttonStar", i), picture("hub/menu/buttons#smiling-star", colour::yellow),
-                   at(startPosition) + stars[i], untilCovered, decor, tumbling);
+        root.child(numbered("buttonStar", i), turningStar(), at(startPosition) + stars[i], untilCovered, decor,
+                   tumbling);
     root.child("stickerButton", albumButton(Who::Dog, "hub/menu/buttons#book", {160, 164}), at(160, 504), untilCovered)
         .child("gamesButton", albumButton(Who::Cat, "hub/menu/buttons#handheld", {184, 122}), at(640, 504),
                untilCovered);

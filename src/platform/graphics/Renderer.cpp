@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace platform {
@@ -87,6 +88,17 @@ void addDamage(std::vector<PixelRect>& damage, PixelRect rect) {
 
 bool isTurned(const Matrix& matrix) {
     return matrix.b != 0 || matrix.c != 0;
+}
+
+/// The same map turned back about the drawing's origin by whole steps of `alike` degrees, by which the drawing looks
+/// the same, so that its angle lies from 0 up to `alike`.
+Matrix leastAlike(const Matrix& matrix, double alike) {
+    const double angle = std::atan2(matrix.b, matrix.a) * 180 / std::numbers::pi;
+    const double steps = std::floor(angle / alike);
+    if (steps == 0) return matrix;
+    // A mirrored map turns the other way.
+    const bool mirrored = matrix.a * matrix.d - matrix.b * matrix.c < 0;
+    return matrix * Pose{}.turned((mirrored ? steps : -steps) * alike).matrix();
 }
 
 bool isDrawable(const Matrix& matrix) {
@@ -204,6 +216,10 @@ void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item
     Inherited state{from.matrix * node.pose().matrix(),    from.clip, from.alpha * std::min(node.alpha(), 1.0),
                     from.colours * node.colourTransform(), from.mask, from.inFigure,
                     from.tumbles || node.tumbles()};
+    if (node.alikeEvery() > 0) {
+        state.matrix = leastAlike(state.matrix, node.alikeEvery());
+        state.tumbles = false;
+    }
     const Clip* clip = node.asClip();
     if (!clip) {
         guarded([&] {

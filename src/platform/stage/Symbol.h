@@ -56,6 +56,8 @@ struct Placement {
     bool drawnWhole = false;
     /// See `Node::tumbles`.
     bool tumbles = false;
+    /// See `Node::alikeEvery`.
+    double alikeEvery = 0;
     /// The frame on which the placed clip starts, and whether it is stopped there.
     int startFrame = 0;
     bool stopped = false;

@@ -70,6 +70,7 @@ void Timeline::bringIn(std::size_t index) {
     node->takesInput_ = node->takesInput_ && placement.takesInput;
     node->drawnWhole_ = node->drawnWhole_ || placement.drawnWhole;
     node->tumbles_ = node->tumbles_ || placement.tumbles;
+    if (placement.alikeEvery > 0) node->alikeEvery_ = placement.alikeEvery;
     node->depth_ = static_cast<int>(index);
     if (Clip* clip = node->asClip()) {
         clip->mereDrawing_ = placement.name.empty() && placement.art.isPlain();
