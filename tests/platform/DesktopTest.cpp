@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fcntl.h>
 #include <future>
 #include <poll.h>
@@ -22,6 +23,33 @@
 
 namespace platform {
 namespace {
+
+/// Standard error, sent to a file while it lives, which can be read as it fills.
+class TellingFile {
+public:
+    explicit TellingFile(std::string path) : path_(std::move(path)), saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~TellingFile() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    TellingFile(const TellingFile&) = delete;
+    TellingFile& operator=(const TellingFile&) = delete;
+
+    std::string text() const {
+        std::fflush(stderr);
+        return support::ScratchFolder::readFile(path_);
+    }
+
+private:
+    std::string path_;
+    int saved_;
+};
 
 /// The real main loop on SDL's stand-ins for a display and a sound card, with a red square in the stage's middle.
 class DesktopTest : public testing::Test, public Listener {
@@ -170,28 +198,36 @@ TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
     const std::filesystem::path later = folder / "later";
     setenv("SDL_DISKAUDIOFILE", (later / "speaker").c_str(), 1);
     mixer().play("Click", {.plays = 99999999});
-    testing::internal::CaptureStderr();
-    const auto heard = [&] { return folder.read("later/speaker").find_first_not_of('\0') != std::string::npos; };
-    int frames = 0;
+    // What the speaker tells, read as it is told, so that each step waits for the one before however slow the machine.
+    const TellingFile told(folder / "told");
+    const auto times = [&](const std::string& words) {
+        const std::string text = told.text();
+        int count = 0;
+        for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) ++count;
+        return count;
+    };
+    bool made = false;
     double lostAt = 0;
     bool back = false;
     runUntil([&] {
-        if (++frames == 10) std::filesystem::create_directory(later);
-        // Once heard, the server goes again, and comes back after more than a try's worth of time, so that a try fails.
-        if (lostAt == 0 && frames > 10 && heard()) {
+        if (!made && times("in silence") == 1) made = std::filesystem::create_directory(later);
+        // Once taken up, the device goes again, and comes back after more than a try's worth of time, so that a try
+        // fails.
+        if (lostAt == 0 && times("plays again") == 1) {
             lostAt = app->now();
             std::filesystem::remove_all(later);
             constexpr Uint32 firstOpenedDevice = 2;
             push({.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = firstOpenedDevice}});
         }
         if (lostAt > 0 && !back && app->now() >= lostAt + 1500) back = std::filesystem::create_directory(later);
-        return back && heard();
+        return back && times("plays again") == 2 &&
+               folder.read("later/speaker").find_first_not_of('\0') != std::string::npos;
     });
     const std::string silence = "glimmet: There is no sound, as no sound device could be opened with "
                                 "SDL_AUDIODRIVER=disk \\(.*\\)\\. Play goes on in silence\\.\n";
     const std::string again = "glimmet: Sound plays again\\.\n";
     // Each time.
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(silence + again + silence + again));
+    EXPECT_THAT(told.text(), testing::MatchesRegex(silence + again + silence + again));
 }
 
 TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
