@@ -173,11 +173,20 @@ TEST_F(Rendering, APictureAlikeAtEachFifthOfATurnComesBackToWhatWasDrawnAndLooks
         straight.setPose(pose.turned(turn - 144));
         straight.show();
         const Bitmap straightShot = world.snapshot();
+        straight.hide();
         alike.show();
         // Only the edges differ, and by little: 1 or 2 levels, where a star turned by four degrees more differs by 13.
         const Difference difference = differenceOf(alikeShot, straightShot);
         EXPECT_GT(difference.drawn, 20000) << turn;
         EXPECT_LT(difference.perPixel, 4) << turn;
+        // It is kept, though it turns inside one that tumbles: a new angle adds a picture, and one alike with it none.
+        const std::size_t kept = renderer.picturesKept();
+        for (const double fifths : {0.0, 1.0}) {
+            alike.setPose(pose.turned(turn + 3 + 72 * fifths));
+            world.step();
+            renderer.draw(stage(), screen);
+            EXPECT_EQ(renderer.picturesKept(), kept + 1) << turn << " and " << fifths << " fifths";
+        }
     }
 }
 

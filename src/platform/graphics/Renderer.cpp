@@ -91,7 +91,8 @@ bool isTurned(const Matrix& matrix) {
 }
 
 /// The same map turned back about the drawing's origin by whole steps of `alike` degrees, by which the drawing looks
-/// the same, so that its angle lies from 0 up to `alike`.
+/// the same, so that its angle lies from 0 up to `alike`. Stretched unevenly, it still draws the same picture, but
+/// seldom comes back to one already drawn.
 Matrix leastAlike(const Matrix& matrix, double alike) {
     const double angle = std::atan2(matrix.b, matrix.a) * 180 / std::numbers::pi;
     const double steps = std::floor(angle / alike);
@@ -216,7 +217,8 @@ void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item
     Inherited state{from.matrix * node.pose().matrix(),    from.clip, from.alpha * std::min(node.alpha(), 1.0),
                     from.colours * node.colourTransform(), from.mask, from.inFigure,
                     from.tumbles || node.tumbles()};
-    if (node.alikeEvery() > 0) {
+    // Only a picture: what a clip holds need not look the same turned.
+    if (node.alikeEvery() > 0 && !node.asClip()) {
         state.matrix = leastAlike(state.matrix, node.alikeEvery());
         state.tumbles = false;
     }

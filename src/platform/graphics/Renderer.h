@@ -25,6 +25,8 @@ public:
 
     /// What shows where nothing is drawn, and in the bars.
     void setBackground(Colour colour);
+    /// How many pictures it keeps for the frames to come.
+    std::size_t picturesKept() const { return sprites_.size(); }
 
 private:
     struct Item;

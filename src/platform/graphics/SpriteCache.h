@@ -44,6 +44,8 @@ public:
     std::variant<const Sprite*, TurnedDrawing> lookUp(const SpriteRecipe& recipe, bool keep);
     /// Drops the oldest until the rest fit in so many bytes.
     void trim(std::size_t budget);
+    /// How many sprites and upright bitmaps it holds.
+    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
