@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -75,17 +76,39 @@ std::atomic<int>& hungSoundThreads() {
     return count;
 }
 
-Hush::Hush() : standardError_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+namespace {
+
+/// The hushes that live, and standard error as it was before the first of them, which the last puts back.
+struct Hushing {
+    std::mutex mutex;
+    int count = 0;
+    int standardError = -1;
+};
+
+Hushing& hushing() {
+    static Hushing state;
+    return state;
+}
+
+} // namespace
+
+Hush::Hush() {
+    Hushing& state = hushing();
+    const std::lock_guard lock(state.mutex);
+    if (state.count++ > 0) return;
+    state.standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere < 0) return;
-    if (standardError_ >= 0) dup2(nowhere, STDERR_FILENO);
+    if (state.standardError >= 0) dup2(nowhere, STDERR_FILENO);
     close(nowhere);
 }
 
 Hush::~Hush() {
-    if (standardError_ < 0) return;
-    dup2(standardError_, STDERR_FILENO);
-    close(standardError_);
+    Hushing& state = hushing();
+    const std::lock_guard lock(state.mutex);
+    if (--state.count > 0 || state.standardError < 0) return;
+    dup2(state.standardError, STDERR_FILENO);
+    close(std::exchange(state.standardError, -1));
 }
 
 } // namespace platform
