@@ -147,8 +147,9 @@ TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
 TEST_F(Rendering, APictureAlikeAtEachFifthOfATurnComesBackToWhatWasDrawnAndLooksAsTurnedStraight) {
     const auto star = [](const std::vector<Option>& options) {
         Symbol symbol;
+        // Named, so that it stands in a clip of its own.
         for (const Option& option : options)
-            symbol.place(picture("hub/menu/buttons#smiling-star-body", colour::pink), option);
+            symbol.child("body", picture("hub/menu/buttons#smiling-star-body", colour::pink), option);
         return symbol;
     };
     Clip& alike = show(star({alikeEvery(72)}));

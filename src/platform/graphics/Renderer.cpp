@@ -217,8 +217,7 @@ void Renderer::collect(const Node& node, const Inherited& from, std::vector<Item
     Inherited state{from.matrix * node.pose().matrix(),    from.clip, from.alpha * std::min(node.alpha(), 1.0),
                     from.colours * node.colourTransform(), from.mask, from.inFigure,
                     from.tumbles || node.tumbles()};
-    // Only a picture: what a clip holds need not look the same turned.
-    if (node.alikeEvery() > 0 && !node.asClip()) {
+    if (node.alikeEvery() > 0) {
         state.matrix = leastAlike(state.matrix, node.alikeEvery());
         state.tumbles = false;
     }

@@ -72,9 +72,10 @@ public:
     /// angle, rather than kept at angles that will not be seen again.
     bool tumbles() const { return tumbles_; }
     void setTumbles(bool tumbles) { tumbles_ = tumbles; }
-    /// The least turn, in degrees, that leaves a picture looking the same about its origin (72 for a five-pointed
-    /// star), or 0. It is then drawn at the least of the angles that look alike, so that one that turns on and on
-    /// comes back to the pictures kept of it, even inside one that tumbles. A clip's is not heeded.
+    /// The least turn, in degrees, that leaves it looking the same about its origin (72 for a five-pointed star), or
+    /// 0. It is then drawn at the least of the angles that look alike, so that one that turns on and on comes back to
+    /// the pictures kept of it, even inside one that tumbles. A clip's holds for all in it, which must look the same
+    /// turned as a whole.
     double alikeEvery() const { return alikeEvery_; }
 
     /// The box in the parent's space. Boxes include hidden children.
