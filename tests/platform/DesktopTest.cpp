@@ -17,9 +17,11 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <future>
+#include <optional>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -207,19 +209,18 @@ TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
         return count;
     };
     bool made = false;
-    double lostAt = 0;
+    bool lost = false;
     bool back = false;
     runUntil([&] {
         if (!made && times("in silence") == 1) made = std::filesystem::create_directory(later);
-        // Once taken up, the device goes again, and comes back after more than a try's worth of time, so that a try
-        // fails.
-        if (lostAt == 0 && times("plays again") == 1) {
-            lostAt = app->now();
+        // Once taken up, the device goes again, and comes back only once a try to open it has failed.
+        if (!lost && times("plays again") == 1) {
+            lost = true;
             std::filesystem::remove_all(later);
             constexpr Uint32 firstOpenedDevice = 2;
             push({.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = firstOpenedDevice}});
         }
-        if (lostAt > 0 && !back && app->now() >= lostAt + 1500) back = std::filesystem::create_directory(later);
+        if (lost && !back && times("in silence") == 2) back = std::filesystem::create_directory(later);
         return back && times("plays again") == 2 &&
                folder.read("later/speaker").find_first_not_of('\0') != std::string::npos;
     });
@@ -228,6 +229,26 @@ TEST_F(DesktopTest, ASpeakerThatCannotBeOpenedIsTriedAgainUntilItIs) {
     const std::string again = "glimmet: Sound plays again\\.\n";
     // Each time.
     EXPECT_THAT(told.text(), testing::MatchesRegex(silence + again + silence + again));
+}
+
+// As the speaker's opening and the microphone's lookup may, on two threads.
+TEST(Hush, StandardErrorComesBackWhenTheLastOfTwoHushesGoesInWhicheverOrder) {
+    const auto file = [](int descriptor) {
+        struct stat status {};
+        fstat(descriptor, &status);
+        return std::pair{status.st_dev, status.st_ino};
+    };
+    const auto before = file(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const auto silent = file(nowhere);
+    ::close(nowhere);
+    if (before == silent) GTEST_SKIP() << "Standard error is shut already";
+    std::optional<Hush> first(std::in_place);
+    std::optional<Hush> second(std::in_place);
+    first.reset();
+    EXPECT_EQ(file(STDERR_FILENO), silent) << "Open again while a hush lives";
+    second.reset();
+    EXPECT_EQ(file(STDERR_FILENO), before);
 }
 
 TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
