@@ -145,49 +145,55 @@ TEST_F(Rendering, AFigureTurnedWholeLooksAsItsPartsWouldTurned) {
 }
 
 TEST_F(Rendering, APictureAlikeAtEachFifthOfATurnComesBackToWhatWasDrawnAndLooksAsTurnedStraight) {
-    const auto star = [](const std::vector<Option>& options) {
-        Symbol symbol;
-        // Named, so that it stands in a clip of its own.
-        for (const Option& option : options)
-            symbol.child("body", picture("hub/menu/buttons#smiling-star-body", colour::pink), option);
-        return symbol;
-    };
-    Clip& alike = show(star({alikeEvery(72)}));
-    Clip& straight = show(star({Pose{}}));
-    alike.setTumbles(true);
-    Renderer renderer;
-    Bitmap screen(800, 600);
-    for (const auto& [turn, flip] : {std::pair{10.0, 1}, {47.5, 1}, {-100.0, 1}, {163.0, -1}}) {
-        const Pose pose = at(400, 300).stretched(2.5 * flip, 2.5);
-        alike.setPose(pose.turned(turn));
-        straight.hide();
-        world.step();
-        renderer.draw(stage(), screen);
-        // Turned by a fifth either way, it shows the very sprite that it showed, so nothing is repainted.
-        for (const double fifths : {1.0, -2.0}) {
-            alike.setPose(pose.turned(turn + 72 * fifths));
-            world.step();
-            EXPECT_THAT(renderer.draw(stage(), screen), testing::IsEmpty()) << turn << " and " << fifths << " fifths";
-        }
-        const Bitmap alikeShot = world.snapshot();
-        alike.hide();
-        straight.setPose(pose.turned(turn - 144));
-        straight.show();
-        const Bitmap straightShot = world.snapshot();
-        straight.hide();
-        alike.show();
-        // Only the edges differ, and by little: 1 or 2 levels, where a star turned by four degrees more differs by 13.
-        const Difference difference = differenceOf(alikeShot, straightShot);
-        EXPECT_GT(difference.drawn, 20000) << turn;
-        EXPECT_LT(difference.perPixel, 4) << turn;
-        // It is kept, though it turns inside one that tumbles: a new angle adds a picture, and one alike with it none.
-        const std::size_t kept = renderer.picturesKept();
-        for (const double fifths : {0.0, 1.0}) {
-            alike.setPose(pose.turned(turn + 3 + 72 * fifths));
+    // As a plain picture, and named, which stands it in a clip of its own.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "plain");
+        const auto star = [&](const Option& option) {
+            const Art body = picture("hub/menu/buttons#smiling-star-body", colour::pink);
+            return named ? Symbol().child("body", body, option) : Symbol().place(body, option);
+        };
+        Clip& alike = show(star(alikeEvery(72)));
+        Clip& straight = show(star(Pose{}));
+        alike.setTumbles(true);
+        Renderer renderer;
+        Bitmap screen(800, 600);
+        for (const auto& [turn, flip] : {std::pair{10.0, 1}, {47.5, 1}, {-100.0, 1}, {163.0, -1}}) {
+            const Pose pose = at(400, 300).stretched(2.5 * flip, 2.5);
+            alike.setPose(pose.turned(turn));
+            straight.hide();
             world.step();
             renderer.draw(stage(), screen);
-            EXPECT_EQ(renderer.picturesKept(), kept + 1) << turn << " and " << fifths << " fifths";
+            // Turned by a fifth either way, it shows the very sprite that it showed, so nothing is repainted.
+            for (const double fifths : {1.0, -2.0}) {
+                alike.setPose(pose.turned(turn + 72 * fifths));
+                world.step();
+                EXPECT_THAT(renderer.draw(stage(), screen), testing::IsEmpty())
+                    << turn << " and " << fifths << " fifths";
+            }
+            const Bitmap alikeShot = world.snapshot();
+            alike.hide();
+            straight.setPose(pose.turned(turn - 144));
+            straight.show();
+            const Bitmap straightShot = world.snapshot();
+            straight.hide();
+            alike.show();
+            // Only the edges differ, and by little: 1 or 2 levels, where a star turned by four degrees more differs
+            // by 13.
+            const Difference difference = differenceOf(alikeShot, straightShot);
+            EXPECT_GT(difference.drawn, 20000) << turn;
+            EXPECT_LT(difference.perPixel, 4) << turn;
+            // It is kept, though it turns inside one that tumbles: a new angle adds a picture, and one alike with it
+            // none.
+            const std::size_t kept = renderer.picturesKept();
+            for (const double fifths : {0.0, 1.0}) {
+                alike.setPose(pose.turned(turn + 3 + 72 * fifths));
+                world.step();
+                renderer.draw(stage(), screen);
+                EXPECT_EQ(renderer.picturesKept(), kept + 1) << turn << " and " << fifths << " fifths";
+            }
         }
+        stage().removeChild(alike);
+        stage().removeChild(straight);
     }
 }
 
