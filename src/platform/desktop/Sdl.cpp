@@ -27,6 +27,18 @@ void forgiveMessagesToClosedWindows() {
     if (!xlibsOwnHandler) xlibsOwnHandler = XSetErrorHandler(handleXError);
 }
 
+/// The hushes that live, and standard error as it was before the first of them, which the last puts back.
+struct Hushing {
+    std::mutex mutex;
+    int count = 0;
+    int standardError = -1;
+};
+
+Hushing& hushing() {
+    static Hushing state;
+    return state;
+}
+
 bool startVideo() {
     if (const Hush hush; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // Without a display SDL falls back on a driver that shows nothing.
@@ -75,22 +87,6 @@ std::atomic<int>& hungSoundThreads() {
     static std::atomic<int> count = 0;
     return count;
 }
-
-namespace {
-
-/// The hushes that live, and standard error as it was before the first of them, which the last puts back.
-struct Hushing {
-    std::mutex mutex;
-    int count = 0;
-    int standardError = -1;
-};
-
-Hushing& hushing() {
-    static Hushing state;
-    return state;
-}
-
-} // namespace
 
 Hush::Hush() {
     Hushing& state = hushing();
