@@ -363,7 +363,7 @@ void Renderer::paint(Bitmap& target, const PixelRect& region) {
     if (backdrop == items_.rend())
         for (int y = region.y; y < region.bottom(); ++y) {
             fetchAhead(target, region, y);
-            std::ranges::fill(target.row(y).subspan(region.x, region.width), 0xFF000000 | background_);
+            fillPixels(target.row(y).subspan(region.x, region.width), 0xFF000000 | background_);
         }
     const auto first = backdrop == items_.rend() ? items_.begin() : std::prev(backdrop.base());
     // A backdrop covers the region, so it lays the first layer.

@@ -49,6 +49,8 @@ private:
 
 /// Changes premultiplied pixels' colours, as a colour transform says.
 void recolourPixels(std::span<std::uint32_t> pixels, const ColourTransform& transform);
+/// Sets every pixel to one value.
+void fillPixels(std::span<std::uint32_t> pixels, std::uint32_t pixel);
 /// Lays premultiplied pixels over others.
 void blendPixels(const std::uint32_t* front, std::span<std::uint32_t> back, std::uint32_t opacity = 255);
 /// Thins each pixel to the opacity of the mask's.
