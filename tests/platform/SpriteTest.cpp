@@ -1,4 +1,6 @@
-#include "platform/graphics/Sprite.h"
+#include "platform/base/Folders.h"
+#include "platform/graphics/Gallery.h"
+#include "platform/graphics/SpriteCache.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,34 @@ TEST(Sprite, AFadedSpriteIsThinnedBeforeItIsLaid) {
         }
         EXPECT_TRUE(ours == expected) << opacity;
     }
+}
+
+TEST(SpriteCache, AFrameOfNewSpritesMakesRoomByDroppingTheOnesNotAskedForAndKeepsAllOfItsOwn) {
+    Gallery gallery(findAssetsFolder() + "/library/pictures");
+    std::vector<std::shared_ptr<const Drawing>> squares;
+    for (std::uint32_t i = 0; i < 20; ++i) squares.push_back(gallery.box({{0, 0, 100, 100}, 0x102030 + i}));
+    const auto recipe = [&](int i) { return SpriteRecipe(*squares[i], {}, {}, {0, 0, 100, 100}); };
+    SpriteCache cache;
+    std::size_t oneSprite = 0;
+    for (int i = 0; i < 10; ++i) {
+        cache.get(recipe(i));
+        if (i == 0) oneSprite = cache.bytesHeld();
+    }
+    EXPECT_EQ(cache.size(), 10u) << "nothing is dropped before a budget is given";
+    cache.trim(3 * oneSprite);
+    ASSERT_EQ(cache.size(), 3u);
+
+    // The next frame asks for one of the three kept, then makes ten.
+    std::vector<const Sprite*> drawn{&cache.get(recipe(9))};
+    for (int i = 10; i < 20; ++i) drawn.push_back(&cache.get(recipe(i)));
+    EXPECT_EQ(cache.size(), 11u) << "the two kept but not asked for make room; this frame's sprites stay";
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        std::vector<std::uint32_t> row(100);
+        drawn[i]->blendRow(0, 50, row);
+        EXPECT_EQ(row[99], 0xFF102030 + (i == 0 ? 9 : 9 + i)) << i;
+    }
+    cache.trim(3 * oneSprite);
+    EXPECT_EQ(cache.size(), 3u);
 }
 
 } // namespace

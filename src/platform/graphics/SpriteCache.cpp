@@ -132,22 +132,31 @@ SpriteCache::Entry* SpriteCache::find(std::uint64_t identity) {
     const auto known = index_.find(identity);
     if (known == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, known->second);
+    entries_.front().frame = frame_;
     return &entries_.front();
 }
 
 SpriteCache::Entry& SpriteCache::keep(Entry entry) {
     constexpr std::size_t bookkeeping = 320;
     bytes_ += entry.bytes += bookkeeping;
+    entry.frame = frame_;
     entries_.push_front(std::move(entry));
     index_.emplace(entries_.front().identity, entries_.begin());
+    // What this frame has asked for stands at the front, and is never dropped before the frame ends.
+    while (bytes_ > budget_ && entries_.back().frame < frame_) dropOldest();
     return entries_.front();
 }
 
+void SpriteCache::dropOldest() {
+    bytes_ -= entries_.back().bytes;
+    index_.erase(entries_.back().identity);
+    entries_.pop_back();
+}
+
 void SpriteCache::trim(std::size_t budget) {
-    for (; bytes_ > budget; entries_.pop_back()) {
-        bytes_ -= entries_.back().bytes;
-        index_.erase(entries_.back().identity);
-    }
+    while (bytes_ > budget) dropOldest();
+    budget_ = budget;
+    ++frame_;
 }
 
 } // namespace platform

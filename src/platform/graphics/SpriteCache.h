@@ -3,6 +3,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/stage/Drawing.h"
 
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 #include <variant>
@@ -42,10 +43,13 @@ public:
     /// The same, except that a turned drawing that is not to be kept, because it tumbles and will not come back to
     /// the same angle, is drawn straight from its upright bitmap and never made into a sprite.
     std::variant<const Sprite*, TurnedDrawing> lookUp(const SpriteRecipe& recipe, bool keep);
-    /// Drops the oldest until the rest fit in so many bytes.
+    /// Drops the oldest until the rest fit in so many bytes, and begins a frame. Until the next trim, a sprite made
+    /// while the cache holds more than that makes room by dropping those that nothing has asked for since this one,
+    /// so that a frame that draws a whole new screen does not also hold the last one's.
     void trim(std::size_t budget);
-    /// How many sprites and upright bitmaps it holds.
+    /// How many sprites and upright bitmaps it holds, and the bytes that they take.
     std::size_t size() const { return entries_.size(); }
+    std::size_t bytesHeld() const { return bytes_; }
 
 private:
     struct Entry {
@@ -53,10 +57,13 @@ private:
         /// A bitmap is an upright drawing that turned sprites are resampled from.
         std::variant<Sprite, Bitmap> pixels;
         std::size_t bytes;
+        /// The frame that last asked for it, counted in trims.
+        std::uint64_t frame = 0;
     };
 
     Entry* find(std::uint64_t identity);
     Entry& keep(Entry entry);
+    void dropOldest();
     Sprite make(const SpriteRecipe& recipe);
     /// Nothing for a drawing that is painted afresh rather than turned.
     std::optional<TurnedDrawing> turned(const SpriteRecipe& recipe);
@@ -65,6 +72,8 @@ private:
     std::list<Entry> entries_;
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    std::size_t budget_ = SIZE_MAX;
+    std::uint64_t frame_ = 0;
 };
 
 /// The scale of the upright bitmap that a drawing turned by `shape` is resampled from. Scales come in steps of the
