@@ -92,10 +92,11 @@ TEST(SpriteCache, AFrameOfNewSpritesMakesRoomByDroppingTheOnesNotAskedForAndKeep
     std::vector<const Sprite*> drawn{&cache.get(recipe(9))};
     for (int i = 10; i < 20; ++i) drawn.push_back(&cache.get(recipe(i)));
     EXPECT_EQ(cache.size(), 11u) << "the two kept but not asked for make room; this frame's sprites stay";
+    // A sprite let go before the frame ends would be read after it is freed, which the sanitizers' build catches.
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         std::vector<std::uint32_t> row(100);
         drawn[i]->blendRow(0, 50, row);
-        EXPECT_EQ(row[99], 0xFF102030 + (i == 0 ? 9 : 9 + i)) << i;
+        EXPECT_EQ(row[99], 0xFF102030 + 9 + i) << i;
     }
     cache.trim(3 * oneSprite);
     EXPECT_EQ(cache.size(), 3u);

@@ -44,7 +44,7 @@ public:
     /// the same angle, is drawn straight from its upright bitmap and never made into a sprite.
     std::variant<const Sprite*, TurnedDrawing> lookUp(const SpriteRecipe& recipe, bool keep);
     /// Drops the oldest until the rest fit in so many bytes, and begins a frame. Until the next trim, a sprite made
-    /// while the cache holds more than that makes room by dropping those that nothing has asked for since this one,
+    /// while the cache holds more than that makes room by dropping those that nothing has asked for since this trim,
     /// so that a frame that draws a whole new screen does not also hold the last one's.
     void trim(std::size_t budget);
     /// How many sprites and upright bitmaps it holds, and the bytes that they take.
