@@ -79,11 +79,11 @@ Bytes over(Bytes front, Bytes back) {
 
 void blendFlat(std::uint32_t front, std::span<std::uint32_t> back) {
     const std::uint32_t through = ~front >> 24;
-    std::size_t i = 0;
     if (through == 0) {
         fillPixels(back, front);
         return;
     }
+    std::size_t i = 0;
     const Bytes fronts = std::bit_cast<Bytes>(Four{} + front);
     const Lanes factor = Lanes{} + static_cast<std::uint16_t>(through);
     for (; i + 4 <= back.size(); i += 4) store(&back[i], fronts + timesAll(loadBytes(&back[i]), factor));
