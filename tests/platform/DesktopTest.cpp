@@ -320,6 +320,45 @@ TEST_F(DesktopTest, ASoundServerThatHangsHoldsUpNeitherPlayNorLeaving) {
     }
 }
 
+TEST_F(DesktopTest, AGrownUpIsToldWhenASoundServerHangsAndWhenItAnswersAgain) {
+    for (const bool whilePlaying : {false, true}) {
+        SCOPED_TRACE(whilePlaying ? "hanging while it plays" : "hanging as it opens");
+        const std::string pipe = folder / "speaker";
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        std::promise<void> answer;
+        auto server = std::async(std::launch::async, [&, told = answer.get_future()] {
+            int end = whilePlaying ? ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+            told.wait_for(std::chrono::seconds(30));
+            if (end < 0) end = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+            for (char part[4096];;) {
+                pollfd ready{.fd = end, .events = POLLIN};
+                if (poll(&ready, 1, 10000) != 1 || read(end, part, sizeof part) <= 0) break;
+            }
+            close(end);
+        });
+        const TellingFile told(folder / "told");
+        open("disk");
+        mixer().play("Click", {.plays = 99999999});
+        bool answered = false;
+        runUntil([&] {
+            const std::string text = told.text();
+            if (!answered && text.find("does not answer") != std::string::npos) {
+                answered = true;
+                answer.set_value();
+            }
+            return text.find("plays again") != std::string::npos;
+        });
+        if (!answered) answer.set_value();
+        EXPECT_THAT(told.text(), testing::MatchesRegex("glimmet: There is no sound, as the sound server does not "
+                                                       "answer\\. Play goes on in silence\\.\n"
+                                                       "glimmet: Sound plays again\\.\n"));
+        app.reset();
+        desktop.reset();
+        server.wait();
+        std::filesystem::remove(pipe);
+    }
+}
+
 TEST_F(DesktopTest, TheMicrophoneIsHeardOnceItIsListenedTo) {
     std::vector<float> hum(11025 * 60);
     for (std::size_t i = 0; i < hum.size(); ++i) hum[i] = 0.1F * std::sin(0.2F * static_cast<float>(i % 6283));

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -17,11 +19,45 @@ bool traceIsOn() {
     return on;
 }
 
+/// Where a line for a grown-up goes instead of standard error, if anywhere, and the lock that a line is written under.
+struct Telling {
+    std::mutex lock;
+    int descriptor = -1;
+};
+
+Telling& telling() {
+    static Telling state;
+    return state;
+}
+
+/// Writes a line, on whichever thread, where a grown-up reads it.
+void writeLine(std::string text) {
+    text += '\n';
+    Telling& state = telling();
+    const std::lock_guard lock(state.lock);
+    if (state.descriptor < 0) {
+        std::fputs(text.c_str(), stderr);
+        return;
+    }
+    for (std::string_view rest = text; !rest.empty();) {
+        const ssize_t written = write(state.descriptor, rest.data(), rest.size());
+        if (written <= 0) return;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 } // namespace
+
+void tellThrough(int descriptor) {
+    Telling& state = telling();
+    const std::lock_guard lock(state.lock);
+    std::fflush(stderr);
+    state.descriptor = descriptor;
+}
 
 void trace(std::string_view line) {
     const std::string text(line);
-    if (traceIsOn()) std::fprintf(stderr, "%s\n", text.c_str());
+    if (traceIsOn()) writeLine(text);
     TraceTap::overhear(text);
 }
 
@@ -37,7 +73,7 @@ void guarded(const std::function<void()>& handler) {
 
 void tell(const std::string& news) {
     // In the app's own voice, whether or not the trace is on; the trace hears it without the name.
-    std::fprintf(stderr, "glimmet: %s\n", news.c_str());
+    writeLine("glimmet: " + news);
     TraceTap::overhear(news);
 }
 

@@ -23,6 +23,11 @@ void guarded(const std::function<void()>& handler);
 /// app's name, whether or not the trace is on, and to the taps as a line of the trace. The caller says each thing once.
 void tell(const std::string& news);
 
+/// Sends the trace and what the app tells to `descriptor` instead of standard error, while standard error is shut for
+/// the libraries' sake; -1 sends them to standard error again. The one told no longer uses a descriptor once this
+/// returns.
+void tellThrough(int descriptor);
+
 /// Tells of a fault that the app goes on past, such as a damaged file, as `tell` does, and to the taps as an error too.
 void report(const std::string& problem);
 

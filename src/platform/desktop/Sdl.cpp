@@ -93,6 +93,8 @@ Hush::Hush() {
     const std::lock_guard lock(state.mutex);
     if (state.count++ > 0) return;
     state.standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    // What the app itself tells meanwhile, on any thread, still reaches a grown-up.
+    tellThrough(state.standardError);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere < 0) return;
     if (state.standardError >= 0) dup2(nowhere, STDERR_FILENO);
@@ -104,6 +106,7 @@ Hush::~Hush() {
     const std::lock_guard lock(state.mutex);
     if (--state.count > 0 || state.standardError < 0) return;
     dup2(state.standardError, STDERR_FILENO);
+    tellThrough(-1);
     close(std::exchange(state.standardError, -1));
 }
 

@@ -34,7 +34,8 @@ bool startSound();
 std::atomic<int>& hungSoundThreads();
 
 /// Shuts standard error while it lives: the display and sound libraries print a page for each device they try in vain.
-/// Hushes on several threads may overlap in any order: standard error comes back when the last of them goes.
+/// What the app itself tells meanwhile, on any thread, still gets through. Hushes on several threads may overlap in any
+/// order: standard error comes back when the last of them goes.
 class Hush {
 public:
     Hush();

@@ -32,6 +32,10 @@ constexpr std::size_t leadInFrames = 1024;
 /// milliseconds. Closing takes a tenth of a second, as SDL plays out what it has queued.
 constexpr Uint64 longestWaitToLeave = 1500;
 
+/// A sound server that has not opened the device, nor taken its next buffer, for this long while there is something
+/// to hear is taken to hang, as a stuck headset can leave it, and a grown-up is told, in milliseconds.
+constexpr Uint64 hungAfter = 3000;
+
 } // namespace
 
 struct Speaker::Line {
@@ -43,6 +47,8 @@ struct Speaker::Line {
     std::atomic<int> pulling = 0;
     /// Whether the device's first buffer is still to come.
     std::atomic<bool> leadIn = false;
+    /// When the device last took a buffer, in SDL's ticks.
+    std::atomic<Uint64> pulledAt = 0;
     std::function<void()> task;
     std::atomic<bool> done = true;
     /// What an opening came to, read once it is done.
@@ -60,6 +66,7 @@ struct Speaker::Line {
 void Speaker::fill(void* line, Uint8* buffer, int bytes) {
     auto& shared = *static_cast<Line*>(line);
     ++shared.pulling;
+    shared.pulledAt = SDL_GetTicks64();
     Mixer* const mixer = shared.mixer;
     std::span samples(reinterpret_cast<float*>(buffer), bytes / sizeof(float));
     if (shared.leadIn.exchange(false)) {
@@ -117,11 +124,30 @@ void Speaker::handle(const SDL_Event& event) {
 }
 
 void Speaker::update() {
-    if (busy()) return;
+    const bool working = busy();
     const Uint64 now = SDL_GetTicks64();
+    // The app itself was held up (stopped, or its machine asleep): the sound server is not blamed for that time.
+    if (now - std::exchange(updatedAt_, now) >= hungAfter) awakeSince_ = now;
+    // How long the sound server has kept the app waiting, since `since`; the sound thread may have just moved it on.
+    const auto waitedSince = [&](Uint64 since) {
+        since = std::max(since, awakeSince_);
+        return now > since ? now - since : 0;
+    };
     const bool audible = mixer_.audible();
+    if (working) {
+        // An opening that hangs, or a closing that holds up the next opening.
+        if (audible && waitedSince(workSince_) >= hungAfter) goSilentAsTheServerHangs();
+        return;
+    }
     if (device_ != 0) {
-        if (audible) quietSince_ = now;
+        if (audible) {
+            quietSince_ = now;
+            const Uint64 pulledAt = line_->pulledAt;
+            if (hangTold_ && now < pulledAt + triesApart)
+                heardAgain();
+            else if (waitedSince(pulledAt) >= hungAfter)
+                goSilentAsTheServerHangs();
+        }
         if (now - quietSince_ < quietBeforeResting) return;
         trace("Sound rests");
         resting_ = true;
@@ -170,6 +196,7 @@ void Speaker::startClosing() {
 }
 
 void Speaker::startWork(std::function<void()> task) {
+    workSince_ = SDL_GetTicks64();
     line_->task = std::move(task);
     line_->done = false;
     // The thread keeps the line for as long as it runs, which may be past the speaker's end.
@@ -203,20 +230,33 @@ void Speaker::takeInOpening() {
     if (line_->opened == 0) {
         nextTryAt_ = SDL_GetTicks64() + triesApart;
         lost_ = true;
-        return goSilent(line_->whyNot);
+        const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+        const std::string asked = driver ? std::string(" with SDL_AUDIODRIVER=") + driver : "";
+        return goSilent("no sound device could be opened" + asked + " (" + line_->whyNot + ")");
     }
     device_ = std::exchange(line_->opened, 0);
     quietSince_ = SDL_GetTicks64();
-    // Told only after being told of the silence, which is told again if the device goes once more.
+    line_->pulledAt = quietSince_;
+    heardAgain();
+}
+
+void Speaker::heardAgain() {
+    hangTold_ = false;
+    // Told only after being told of the silence, which is told again if the sound goes once more.
     if (std::exchange(lost_, false) && std::exchange(toldOfSilence_, false)) tell("Sound plays again.");
+}
+
+void Speaker::goSilentAsTheServerHangs() {
+    lost_ = true;
+    if (toldOfSilence_) return;
+    hangTold_ = true;
+    goSilent("the sound server does not answer");
 }
 
 void Speaker::goSilent(const std::string& why) {
     // The app is played by ear, so a grown-up is told why it says nothing, once until sound plays again.
     if (std::exchange(toldOfSilence_, true)) return;
-    const char* driver = SDL_getenv("SDL_AUDIODRIVER");
-    const std::string asked = driver ? std::string(" with SDL_AUDIODRIVER=") + driver : "";
-    tell("There is no sound, as no sound device could be opened" + asked + " (" + why + "). Play goes on in silence.");
+    tell("There is no sound, as " + why + ". Play goes on in silence.");
 }
 
 } // namespace platform

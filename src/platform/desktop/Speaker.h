@@ -11,8 +11,8 @@ namespace platform {
 
 class Mixer;
 
-/// Plays a mixer on the default audio device, following it as it is unplugged and plugged in. Without one, it is
-/// silent, says so once on standard error, and keeps looking for one. While nothing is to be heard it lets the device
+/// Plays a mixer on the default audio device, following it as it is unplugged and plugged in. Without one, or with a
+/// sound server that stops answering, it is silent, says so once on standard error, and keeps looking for one. While nothing is to be heard it lets the device
 /// go, so that neither the app nor a sound server mixes silence. The device is opened and closed beside the app's
 /// thread, one at a time, so that a sound server that hangs never holds up play, nor leaving: a speaker that goes waits
 /// a little for its device and then leaves it to the sound server.
@@ -38,6 +38,9 @@ private:
     /// Whether an opening or a closing is still under way. One that has ended is taken in.
     bool busy();
     void takeInOpening();
+    /// Tells a grown-up that sound plays again, if they were told that it had gone.
+    void heardAgain();
+    void goSilentAsTheServerHangs();
     void goSilent(const std::string& why);
 
     Mixer& mixer_;
@@ -55,6 +58,12 @@ private:
     Uint64 quietSince_ = 0;
     Uint64 nextTryAt_ = 0;
     bool toldOfSilence_ = false;
+    /// Whether the silence told of is a sound server that hangs.
+    bool hangTold_ = false;
+    /// When the opening or closing under way began, when the app last looked, and since when it has been awake.
+    Uint64 workSince_ = 0;
+    Uint64 updatedAt_ = 0;
+    Uint64 awakeSince_ = 0;
 };
 
 } // namespace platform
