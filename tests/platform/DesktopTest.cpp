@@ -280,24 +280,30 @@ TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
 }
 
 // The disk driver writes its file as a device feeds a sound server: a pipe that nobody reads is a server that does not
-// answer, one that is opened and never read a server that hangs while it plays.
+// answer, one that is opened and never read a server that hangs while it plays. It answers when told, or once it has
+// waited so long, and hears the device out to its close.
+std::future<void> hangingServer(const std::string& pipe, bool whilePlaying, std::future<void> told,
+                                std::chrono::seconds patience) {
+    return std::async(std::launch::async, [=, told = std::move(told)] {
+        int end = whilePlaying ? ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        told.wait_for(patience);
+        if (end < 0) end = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+        for (char part[4096];;) {
+            pollfd ready{.fd = end, .events = POLLIN};
+            if (poll(&ready, 1, 10000) != 1 || read(end, part, sizeof part) <= 0) break;
+        }
+        close(end);
+    });
+}
+
 TEST_F(DesktopTest, ASoundServerThatHangsHoldsUpNeitherPlayNorLeaving) {
     for (const bool whilePlaying : {false, true}) {
         SCOPED_TRACE(whilePlaying ? "hanging while it plays" : "hanging as it opens");
         const std::string pipe = folder / "speaker";
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
         std::promise<void> answer;
-        // Answers when told, or after a time that the app must not wait, and hears the device out to its close.
-        auto server = std::async(std::launch::async, [&, told = answer.get_future()] {
-            int end = whilePlaying ? ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-            told.wait_for(std::chrono::seconds(10));
-            if (end < 0) end = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
-            for (char part[4096];;) {
-                pollfd ready{.fd = end, .events = POLLIN};
-                if (poll(&ready, 1, 10000) != 1 || read(end, part, sizeof part) <= 0) break;
-            }
-            close(end);
-        });
+        // After a time that the app must not wait.
+        auto server = hangingServer(pipe, whilePlaying, answer.get_future(), std::chrono::seconds(10));
         open("disk");
         mixer().play("Click", {.plays = 99999999});
         const auto started = std::chrono::steady_clock::now();
@@ -326,16 +332,7 @@ TEST_F(DesktopTest, AGrownUpIsToldWhenASoundServerHangsAndWhenItAnswersAgain) {
         const std::string pipe = folder / "speaker";
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
         std::promise<void> answer;
-        auto server = std::async(std::launch::async, [&, told = answer.get_future()] {
-            int end = whilePlaying ? ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-            told.wait_for(std::chrono::seconds(30));
-            if (end < 0) end = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
-            for (char part[4096];;) {
-                pollfd ready{.fd = end, .events = POLLIN};
-                if (poll(&ready, 1, 10000) != 1 || read(end, part, sizeof part) <= 0) break;
-            }
-            close(end);
-        });
+        auto server = hangingServer(pipe, whilePlaying, answer.get_future(), std::chrono::seconds(30));
         const TellingFile told(folder / "told");
         open("disk");
         mixer().play("Click", {.plays = 99999999});
