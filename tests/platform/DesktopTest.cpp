@@ -314,6 +314,7 @@ TEST_F(DesktopTest, ASoundServerThatHangsHoldsUpNeitherPlayNorLeaving) {
         // machine, well short of the 10 s that the server waits.
         EXPECT_LT(took.count(), 6);
         EXPECT_EQ(hungSoundThreads(), 1);
+        EXPECT_TRUE(SDL_GetWindowFlags(window()) & SDL_WINDOW_HIDDEN) << "The window waits for the sound server";
 
         answer.set_value();
         server.wait();

@@ -95,7 +95,11 @@ Device& Desktop::device() {
 
 void Desktop::run(Runtime& runtime) {
     machine_->window.show();
-    Loop(*machine_, runtime).run();
+    Loop loop(*machine_, runtime);
+    loop.run();
+    // Letting the sound device go takes a tenth of a second, and longer with a sound server that hangs: the window goes
+    // at once.
+    machine_->window.hide();
 }
 
 Point Desktop::arrowKeys() const {

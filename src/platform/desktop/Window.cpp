@@ -81,6 +81,10 @@ void Window::show() {
     if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP)) fitInUsableArea();
 }
 
+void Window::hide() {
+    SDL_HideWindow(window_.get());
+}
+
 void Window::fitInUsableArea() {
     SDL_Window* window = window_.get();
     SDL_Rect room;

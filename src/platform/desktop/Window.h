@@ -13,6 +13,7 @@ public:
     Window(bool fullScreen, const std::string& icon);
 
     void show();
+    void hide();
     void setFullScreen(bool fullScreen);
     void setHandCursor(bool hand);
 
