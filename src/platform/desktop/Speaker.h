@@ -12,10 +12,10 @@ namespace platform {
 class Mixer;
 
 /// Plays a mixer on the default audio device, following it as it is unplugged and plugged in. Without one, or with a
-/// sound server that stops answering, it is silent, says so once on standard error, and keeps looking for one. While nothing is to be heard it lets the device
-/// go, so that neither the app nor a sound server mixes silence. The device is opened and closed beside the app's
-/// thread, one at a time, so that a sound server that hangs never holds up play, nor leaving: a speaker that goes waits
-/// a little for its device and then leaves it to the sound server.
+/// sound server that stops answering, it is silent, says so once on standard error, and keeps looking for one. While
+/// nothing is to be heard it lets the device go, so that neither the app nor a sound server mixes silence. The device
+/// is opened and closed beside the app's thread, one at a time, so that a sound server that hangs never holds up play,
+/// nor leaving: a speaker that goes waits a little for its device and then leaves it to the sound server.
 class Speaker {
 public:
     explicit Speaker(Mixer& mixer);
