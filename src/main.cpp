@@ -1,5 +1,6 @@
 #include "art/Catalogue.h"
 #include "platform/base/Folders.h"
+#include "platform/base/Trace.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/graphics/Gallery.h"
 #include "platform/stage/Runtime.h"
@@ -50,17 +51,17 @@ int main(int argc, char** argv) {
         } else if (option == "--help" || option == "--version") {
             std::fputs(option == "--help" ? help : "Glimmet " GLIMMET_VERSION "\n", stdout);
             if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-            std::fprintf(stderr, "glimmet: Cannot write to standard output: %s\n", std::strerror(errno));
+            platform::tell(std::string("Cannot write to standard output: ") + std::strerror(errno));
             return 1;
         } else {
-            std::fprintf(stderr, "glimmet: Unknown option %s (try --help)\n", option.data());
+            platform::tell("Unknown option " + std::string(option) + " (try --help)");
             return usageError;
         }
     }
     try {
         play(fullScreen);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "glimmet: %s\n", error.what());
+        platform::tell(error.what());
         platform::showFailure(std::string("Glimmet has to stop. ") + error.what() + '.');
         return 1;
     }

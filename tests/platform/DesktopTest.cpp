@@ -273,10 +273,14 @@ TEST_F(DesktopTest, TheSpeakerIsLetGoInASilenceAndTakenUpAgainForTheNextSound) {
         heardFrom = folder.read("speaker").find_first_not_of('\0');
         return mixer().audible() && written() < quietSize && heardFrom != std::string::npos;
     });
-    // 23 ms of silence, as a device just opened may lose its first milliseconds, and then the sound whole.
+    // 23 ms of silence, as a device just opened may lose its first milliseconds, and then the sound whole. SDL plays a
+    // buffer of silence of its own if its thread comes round before the device just opened is set playing, as on a
+    // busy machine it may.
     constexpr std::size_t leadInBytes = 1024 * 2 * sizeof(float);
-    EXPECT_GE(heardFrom, leadInBytes);
-    EXPECT_LT(heardFrom, leadInBytes + 64 * 2 * sizeof(float));
+    constexpr std::size_t bufferBytes = 2048 * 2 * sizeof(float);
+    const std::size_t ownSilence = heardFrom >= bufferBytes + leadInBytes ? heardFrom - bufferBytes : heardFrom;
+    EXPECT_GE(ownSilence, leadInBytes);
+    EXPECT_LT(ownSilence, leadInBytes + 64 * 2 * sizeof(float));
 }
 
 // The disk driver writes its file as a device feeds a sound server: a pipe that nobody reads is a server that does not

@@ -1,10 +1,10 @@
+#include "platform/base/Trace.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Storage.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -65,7 +65,7 @@ bool convert(const Json& json, std::vector<Item>& list) {
 }
 
 void warn(const std::string& line) {
-    std::fprintf(stderr, "glimmet: %s\n", line.c_str());
+    tell(line);
 }
 
 } // namespace
