@@ -1,5 +1,6 @@
 #include "platform/base/Trace.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -41,6 +42,7 @@ void writeLine(std::string text) {
     }
     for (std::string_view rest = text; !rest.empty();) {
         const ssize_t written = write(state.descriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return;
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
