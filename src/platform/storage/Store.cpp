@@ -64,10 +64,6 @@ bool convert(const Json& json, std::vector<Item>& list) {
     return true;
 }
 
-void warn(const std::string& line) {
-    tell(line);
-}
-
 } // namespace
 
 struct Store::Contents {
@@ -101,7 +97,7 @@ void Store::setAside() {
     for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = path_ + ".damaged-" + std::to_string(n);
     std::filesystem::rename(path_, aside, error);
     replaceable_ = !error;
-    warn(path_ + " cannot be read; " +
+    tell(path_ + " cannot be read; " +
          (error ? "it is left alone and nothing will be saved" : "it is kept as " + aside));
 }
 
@@ -139,7 +135,7 @@ bool Store::flush() {
         replaceFile(path_, contents_->json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
         changed_ = false;
     } catch (const std::system_error& error) {
-        if (!failing_) warn("Progress cannot be saved to " + path_ + ": " + error.code().message());
+        if (!failing_) tell("Progress cannot be saved to " + path_ + ": " + error.code().message());
     }
     failing_ = changed_;
     return !failing_;
