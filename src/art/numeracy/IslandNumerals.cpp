@@ -104,9 +104,13 @@ Symbol scene() {
         .place(cast::cat(Act::Wave, {.shadow = false}), balloon.moved(0, 156).scaled(0.38), decor)
         .place(part("balloon"), balloon, decor)
         .child("digitDisplay", display(), balloon, decor);
-    for (int i = 0; i < Rules::islandCount; ++i)
-        scene.child(numbered("digitDisplay", i), display(),
-                    at(islands[i].centre).moved(-islands[i].inwards() * 132, -70).scaled(0.9), decor);
+    // At a bottom corner of the island, clear of every place where a penguin may stand: towards the middle of the
+    // sea, or outwards on the upper islands, whose inner corners the balloon takes.
+    for (const Island& island : islands) {
+        const double outwards = island.centre.y < 300 ? -1 : 1;
+        scene.child(numbered("digitDisplay", static_cast<int>(&island - islands.data())), display(),
+                    at(island.centre).moved(outwards * island.inwards() * 144, 70).scaled(0.8), decor);
+    }
     return scene;
 }
 
