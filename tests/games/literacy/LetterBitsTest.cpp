@@ -57,6 +57,22 @@ TEST_F(LetterHalvesTest, NoDistractorThatCanBeOfferedLooksLikeTheRightHalf) {
             if (!Bits::mayOffer(other, right, EASY) && !Bits::mayOffer(other, right, HARD)) continue;
             EXPECT_LT(likeness(halves[right], halves[other]), alike) << other << " beside " << right;
         }
+    // The hardest level offers two distractors, which must not look like each other either, and whichever comes
+    // first leaves a second to draw.
+    std::set<std::pair<int, int>> together;
+    for (int right = 1; right <= Bits::halfCount; ++right)
+        for (int one = 1; one <= Bits::halfCount; ++one) {
+            if (!Bits::mayOffer(one, right, HARD)) continue;
+            int partners = 0;
+            for (int other = 1; other <= Bits::halfCount; ++other)
+                if (other != one && Bits::mayOffer(other, right, HARD) && Bits::mayPair(one, other)) {
+                    together.emplace(std::min(one, other), std::max(one, other));
+                    ++partners;
+                }
+            EXPECT_GT(partners, 0) << one << " beside " << right;
+        }
+    for (const auto& [one, other] : together)
+        EXPECT_LT(likeness(halves[one], halves[other]), alike) << one << " beside " << other;
 }
 
 /// How wide a half lies on its piece, for its letter's width in the cutter.

@@ -61,14 +61,21 @@ constexpr Likeness too_similar[] = {
     {{50}, {24, 26, 50}},
 };
 
+/// Whether `half` may not be offered beside `right` for looking like it.
+bool looksLike(int half, int right) {
+    return std::ranges::any_of(too_similar, [=](Likeness row) { return row.right.has(right) && row.barred.has(half); });
+}
+
 } // namespace
 
 bool LIT_LetterBits::mayOffer(int half, int right, int level) {
     const bool sameGroup =
         std::ranges::any_of(mixes, [=](Halves group) { return group.has(half) && group.has(right); });
-    const bool alike =
-        std::ranges::any_of(too_similar, [=](Likeness row) { return row.right.has(right) && row.barred.has(half); });
-    return sameGroup == (level != EASY) && !alike;
+    return sameGroup == (level != EASY) && !looksLike(half, right);
+}
+
+bool LIT_LetterBits::mayPair(int half, int other) {
+    return !looksLike(half, other) && !looksLike(other, half);
 }
 
 LIT_LetterBits::Question LIT_LetterBits::drawQuestion(int level) {
@@ -78,8 +85,15 @@ LIT_LetterBits::Question LIT_LetterBits::drawQuestion(int level) {
     std::vector<int> distractors;
     for (int half = 1; half <= halfCount; ++half)
         if (mayOffer(half, right, level)) distractors.push_back(half);
-    for (int i = 0; i < pieces; ++i)
-        question.pieces.push_back(i == question.correctPiece ? right : draw::takeOne(distractors));
+    for (int i = 0; i < pieces; ++i) {
+        if (i == question.correctPiece) {
+            question.pieces.push_back(right);
+            continue;
+        }
+        const int distractor = draw::takeOne(distractors);
+        question.pieces.push_back(distractor);
+        std::erase_if(distractors, [=](int half) { return !mayPair(half, distractor); });
+    }
     return question;
 }
 

@@ -26,6 +26,8 @@ public:
     static Question drawQuestion(int level);
     /// Whether `half` can be a distractor at this level when the answer is `right`.
     static bool mayOffer(int half, int right, int level);
+    /// Whether two distractors can be offered together: neither looks like the other.
+    static bool mayPair(int half, int other);
 
     explicit LIT_LetterBits(const Symbol& symbol);
 
