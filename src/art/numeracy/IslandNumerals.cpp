@@ -104,12 +104,13 @@ Symbol scene() {
         .place(cast::cat(Act::Wave, {.shadow = false}), balloon.moved(0, 156).scaled(0.38), decor)
         .place(part("balloon"), balloon, decor)
         .child("digitDisplay", display(), balloon, decor);
-    // At a bottom corner of the island, clear of every place where a penguin may stand: towards the middle of the
-    // sea, or outwards on the upper islands, whose inner corners the balloon takes.
+    // At a bottom corner of the island, clear of every place where a penguin may stand: the corner towards the middle
+    // of the sea on the lower islands, and the outer one on the upper islands, whose inner corners the balloon takes.
     for (const Island& island : islands) {
-        const double outwards = island.centre.y < 300 ? -1 : 1;
+        const bool upper = island.centre.y < 300;
+        const double across = (upper ? -1 : 1) * island.inwards() * 140;
         scene.child(numbered("digitDisplay", static_cast<int>(&island - islands.data())), display(),
-                    at(island.centre).moved(outwards * island.inwards() * 144, 70).scaled(0.8), decor);
+                    at(island.centre).moved(across, 70).scaled(0.8), decor);
     }
     return scene;
 }

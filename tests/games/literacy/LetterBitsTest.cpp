@@ -105,6 +105,11 @@ TEST_F(LetterHalvesTest, DistractorsShareTheAnswersGroupOnlyAboveTheEasyLevel) {
             const std::set<int> shown(question.pieces.begin(), question.pieces.end());
             const int right = question.pieces.at(question.correctPiece);
             ASSERT_EQ(shown.size(), level == HARD ? 3U : 2U);
+            if (level == HARD) {
+                std::vector<int> wrong(shown.begin(), shown.end());
+                std::erase(wrong, right);
+                EXPECT_TRUE(Bits::mayPair(wrong[0], wrong[1])) << wrong[0] << " and " << wrong[1];
+            }
             asked.insert(right);
             if (right == 8) besideEight.insert(shown.begin(), shown.end());
         }
