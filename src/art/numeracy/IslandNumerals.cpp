@@ -106,11 +106,10 @@ Symbol scene() {
         .child("digitDisplay", display(), balloon, decor);
     // At a bottom corner of the island, clear of every place where a penguin may stand: the corner towards the middle
     // of the sea on the lower islands, and the outer one on the upper islands, whose inner corners the balloon takes.
-    for (const Island& island : islands) {
-        const bool upper = island.centre.y < 300;
-        const double across = (upper ? -1 : 1) * island.inwards() * 140;
-        scene.child(numbered("digitDisplay", static_cast<int>(&island - islands.data())), display(),
-                    at(island.centre).moved(across, 70).scaled(0.8), decor);
+    for (int i = 0; i < Rules::islandCount; ++i) {
+        const bool upper = islands[i].centre.y < 300;
+        const double across = (upper ? -1 : 1) * islands[i].inwards() * 140;
+        scene.child(numbered("digitDisplay", i), display(), at(islands[i].centre).moved(across, 70).scaled(0.8), decor);
     }
     return scene;
 }
