@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -19,31 +20,61 @@ constexpr PixelSize smallestSize{400, 300};
 constexpr int framePolls = 20;
 constexpr Uint32 framePollGap = 10;
 
-/// Whether a window manager will put a frame round the window. Elsewhere than on X, the system always does.
-bool framed(SDL_Window* window) {
+/// The X display and window under the SDL window, or none elsewhere than on X.
+std::optional<SDL_SysWMinfo> onX(SDL_Window* window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = system.info.x11.display;
-    Atom type = None;
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return system;
+}
+
+/// The items of an X property of `type` (32 bits each), or none if it is not there.
+std::optional<std::vector<unsigned long>> property(Display* display, ::Window window, const char* name, Atom type) {
+    Atom found = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
-    unsigned char* manager = nullptr;
-    const bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
-                           0, 1, False, XA_WINDOW, &type, &format, &count, &after, &manager) == Success &&
-        type == XA_WINDOW && count == 1;
-    if (manager) XFree(manager);
-    return found;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &found,
+                                         &format, &count, &after, &data) == Success &&
+                      found == type && format == 32;
+    std::optional<std::vector<unsigned long>> items;
+    // Xlib hands items of 32 bits over as longs.
+    if (read) items.emplace(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    if (data) XFree(data);
+    return items;
+}
+
+/// Whether a window manager will put a frame round the window. Elsewhere than on X, the system always does.
+bool framed(SDL_Window* window) {
+    const auto system = onX(window);
+    if (!system) return true;
+    Display* display = system->info.x11.display;
+    const auto manager = property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return manager && manager->size() == 1;
+}
+
+/// Whether the window manager says that it shows the window in full screen; none where it says nothing.
+std::optional<bool> managerShowsFullScreen(SDL_Window* window) {
+    const auto system = onX(window);
+    if (!system) return std::nullopt;
+    Display* display = system->info.x11.display;
+    const auto state = property(display, system->info.x11.window, "_NET_WM_STATE", XA_ATOM);
+    if (!state) return std::nullopt;
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    return std::find(state->begin(), state->end(), fullScreen) != state->end();
+}
+
+/// The size of a window that does not fill the screen: the size it prefers, if there is room for it.
+PixelSize windowedSize(const SDL_Rect& room) {
+    return {std::min(preferredSize.width, room.w), std::min(preferredSize.height, room.h)};
 }
 
 SDL_Window* createWindow(bool fullScreen) {
     SDL_Rect room{0, 0, preferredSize.width, preferredSize.height};
     // Asking for the display's size too fills the screen where no window manager does it for us.
     (fullScreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &room);
-    const int width = fullScreen ? room.w : std::min(preferredSize.width, room.w);
-    const int height = fullScreen ? room.h : std::min(preferredSize.height, room.h);
+    const auto [width, height] = fullScreen ? PixelSize{room.w, room.h} : windowedSize(room);
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window =
@@ -73,6 +104,8 @@ Window::Window(bool fullScreen, const std::string& icon)
     : window_(createWindow(fullScreen)), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     SDL_SetWindowMinimumSize(window_.get(), smallestSize.width, smallestSize.height);
     setIcon(window_.get(), icon);
+    // To hear when a window manager takes the window out of full screen.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     if (!SDL_GetWindowSurface(window_.get())) throw Error(std::string("Cannot draw in the window: ") + SDL_GetError());
 }
 
@@ -114,6 +147,30 @@ void Window::fitInUsableArea() {
     SDL_SetWindowPosition(window, room.x + left + (roomWidth - width) / 2, room.y + top + (roomHeight - height) / 2);
 }
 
+void Window::noticeManagersState(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != PropertyNotify ||
+        event.xproperty.atom != XInternAtom(event.xproperty.display, "_NET_WM_STATE", False))
+        return;
+    SDL_Window* window = window_.get();
+    const auto system = onX(window);
+    if (!system || event.xproperty.window != system->info.x11.window) return;
+    const bool fullScreen = managerShowsFullScreen(window).value_or(false);
+    // The manager takes a window into full screen a moment after it is shown, with a state that says nothing of it.
+    const bool left = managerHadFullScreen_ && !fullScreen;
+    managerHadFullScreen_ = fullScreen;
+    if (!left || !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    // SDL does not hear of it, and the manager gives the window back the size it had: the whole screen, which with
+    // the manager's frame round it no longer fits.
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room) != 0) return;
+    const auto [width, height] = windowedSize(room);
+    SDL_SetWindowSize(window, width, height);
+    fitInUsableArea();
+}
+
 void Window::setFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
@@ -148,6 +205,7 @@ Point Window::fractionToStage(double x, double y) const {
 }
 
 void Window::handle(const SDL_Event& event) {
+    if (event.type == SDL_SYSWMEVENT) return noticeManagersState(*event.syswm.msg);
     if (event.type != SDL_WINDOWEVENT) return;
     const Uint8 what = event.window.event;
     if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)
