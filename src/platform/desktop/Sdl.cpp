@@ -16,9 +16,11 @@ XErrorHandler xlibsOwnHandler = nullptr;
 
 // SDL wakes its own waiting loop by sending a message to the window from a second connection. When the app closes just
 // then, the window can be gone by the time the X server reads the message, and Xlib's handler of the refusal ends the
-// program with status 1 as it shuts. A message to a window that is gone is nothing to stop for; any other error is.
+// program with status 1 as it shuts. A message to a window that is gone is nothing to stop for, nor asking after a
+// property of one (such as a window manager's that has gone); any other error is.
 int handleXError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    if (error->error_code == BadWindow && (error->request_code == X_SendEvent || error->request_code == X_GetProperty))
+        return 0;
     return xlibsOwnHandler ? xlibsOwnHandler(display, error) : 0;
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr PixelSize preferredSize{1280, 720};
 constexpr PixelSize smallestSize{400, 300};
+/// Room left round a window that leaves full screen for a window manager's frame, which is not known until then.
+constexpr PixelSize frameRoom{32, 64};
 /// How long a window in a window manager's frame waits to learn the frame's size: at most 20 times 10 ms.
 constexpr int framePolls = 20;
 constexpr Uint32 framePollGap = 10;
@@ -50,24 +52,36 @@ bool framed(SDL_Window* window) {
     const auto system = onX(window);
     if (!system) return true;
     Display* display = system->info.x11.display;
-    const auto manager = property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    return manager && manager->size() == 1;
-}
-
-/// Whether the window manager says that it shows the window in full screen; none where it says nothing.
-std::optional<bool> managerShowsFullScreen(SDL_Window* window) {
-    const auto system = onX(window);
-    if (!system) return std::nullopt;
-    Display* display = system->info.x11.display;
-    const auto state = property(display, system->info.x11.window, "_NET_WM_STATE", XA_ATOM);
-    if (!state) return std::nullopt;
-    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-    return std::find(state->begin(), state->end(), fullScreen) != state->end();
+    constexpr const char* check = "_NET_SUPPORTING_WM_CHECK";
+    const auto manager = property(display, DefaultRootWindow(display), check, XA_WINDOW);
+    if (!manager || manager->size() != 1) return false;
+    // A manager that has gone without tidying up leaves the root's word of it behind; its own window is gone with it.
+    const auto itself = property(display, manager->front(), check, XA_WINDOW);
+    return itself && *itself == *manager;
 }
 
 /// The size of a window that does not fill the screen: the size it prefers, if there is room for it.
 PixelSize windowedSize(const SDL_Rect& room) {
     return {std::min(preferredSize.width, room.w), std::min(preferredSize.height, room.h)};
+}
+
+/// A window manager, on taking a window out of full screen, gives it back the place and size it had before. So that
+/// this is a window's size, with room for the manager's frame, a full-screen window is made that size in the middle of
+/// the screen, and the manager is asked to show it in full screen from the first. With no window manager, nobody fills
+/// the screen for us, and the window keeps the screen's size.
+void leaveRoomOutOfFullScreen(SDL_Window* window) {
+    const auto system = onX(window);
+    SDL_Rect room;
+    if (!system || !framed(window) || SDL_GetDisplayUsableBounds(0, &room) != 0) return;
+    Display* display = system->info.x11.display;
+    const ::Window xWindow = system->info.x11.window;
+    const auto [width, height] = windowedSize({0, 0, std::max(room.w - frameRoom.width, smallestSize.width),
+                                               std::max(room.h - frameRoom.height, smallestSize.height)});
+    XMoveResizeWindow(display, xWindow, room.x + (room.w - width) / 2, room.y + (room.h - height) / 2, width, height);
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(display, xWindow, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&fullScreen), 1);
+    XFlush(display);
 }
 
 SDL_Window* createWindow(bool fullScreen) {
@@ -104,8 +118,7 @@ Window::Window(bool fullScreen, const std::string& icon)
     : window_(createWindow(fullScreen)), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     SDL_SetWindowMinimumSize(window_.get(), smallestSize.width, smallestSize.height);
     setIcon(window_.get(), icon);
-    // To hear when a window manager takes the window out of full screen.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    if (fullScreen) leaveRoomOutOfFullScreen(window_.get());
     if (!SDL_GetWindowSurface(window_.get())) throw Error(std::string("Cannot draw in the window: ") + SDL_GetError());
 }
 
@@ -147,30 +160,6 @@ void Window::fitInUsableArea() {
     SDL_SetWindowPosition(window, room.x + left + (roomWidth - width) / 2, room.y + top + (roomHeight - height) / 2);
 }
 
-void Window::noticeManagersState(const SDL_SysWMmsg& message) {
-    if (message.subsystem != SDL_SYSWM_X11) return;
-    const XEvent& event = message.msg.x11.event;
-    if (event.type != PropertyNotify ||
-        event.xproperty.atom != XInternAtom(event.xproperty.display, "_NET_WM_STATE", False))
-        return;
-    SDL_Window* window = window_.get();
-    const auto system = onX(window);
-    if (!system || event.xproperty.window != system->info.x11.window) return;
-    const bool fullScreen = managerShowsFullScreen(window).value_or(false);
-    // The manager takes a window into full screen a moment after it is shown, with a state that says nothing of it.
-    const bool left = managerHadFullScreen_ && !fullScreen;
-    managerHadFullScreen_ = fullScreen;
-    if (!left || !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
-    // SDL does not hear of it, and the manager gives the window back the size it had: the whole screen, which with
-    // the manager's frame round it no longer fits.
-    SDL_SetWindowFullscreen(window, 0);
-    SDL_Rect room;
-    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room) != 0) return;
-    const auto [width, height] = windowedSize(room);
-    SDL_SetWindowSize(window, width, height);
-    fitInUsableArea();
-}
-
 void Window::setFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
@@ -205,7 +194,6 @@ Point Window::fractionToStage(double x, double y) const {
 }
 
 void Window::handle(const SDL_Event& event) {
-    if (event.type == SDL_SYSWMEVENT) return noticeManagersState(*event.syswm.msg);
     if (event.type != SDL_WINDOWEVENT) return;
     const Uint8 what = event.window.event;
     if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)

@@ -33,16 +33,12 @@ private:
     /// Keeps the window and the window manager's frame round it within the screen's usable area (clear of a taskbar),
     /// centred there, so that nothing at its bottom is cut off. The frame is known only once the window is shown.
     void fitInUsableArea();
-    /// Gives a window that a window manager has taken out of full screen a window's size, and fits it in.
-    void noticeManagersState(const SDL_SysWMmsg& message);
 
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
     /// Stands between the renderer and a screen whose pixels are laid out in another way.
     Owned<SDL_Surface, SDL_FreeSurface> staging_;
     bool shownBefore_ = false;
-    /// Whether the window manager last said that it shows the window in full screen.
-    bool managerHadFullScreen_ = false;
     Renderer renderer_;
 };
 
