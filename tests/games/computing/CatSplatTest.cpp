@@ -1,4 +1,5 @@
 #include "com/games/computing/ICT_CatSplat.h"
+#include "support/MenuApp.h"
 #include "support/TurnTest.h"
 
 #include <set>
@@ -62,6 +63,26 @@ TEST_F(CatSplat, OnlyACatThatIsFullyUpTakesATapAndAWrongOneLosesWithoutAResponse
     turn().step();
     EXPECT_EQ(app().playingGame, GlimmetInterface::wrong);
     EXPECT_EQ(app().playRes, GlimmetInterface::undecided);
+}
+
+/// In a run with timed turns switched off, where no countdown counts.
+class UntimedCatSplat : public support::MenuApp {};
+
+TEST_F(UntimedCatSplat, CatsAfterTheFirstHoldRightAndWrongBoardsAlike) {
+    std::set<int> boards;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        conditions.seed = seed;
+        openMenu({.timed = false});
+        hub->run().startGame(hub::findLevel("CatSplat"));
+        stepUntil([&] { return hub->run().turn() && hub->run().turn()->live(); });
+        Activity& cats = hub->run().turn()->activity();
+        for (int pops = 0; pops < 6;) {
+            step();
+            for (const Clip* hole : cats.series("hole"))
+                if (hole->currentFrame() == 2 && pops++ > 0) boards.insert(hole->child("board").currentFrame());
+        }
+    }
+    EXPECT_EQ(boards, (std::set{ICT_CatSplat::rightBoard, ICT_CatSplat::wrongBoard}));
 }
 
 } // namespace

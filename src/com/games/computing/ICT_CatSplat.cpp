@@ -38,7 +38,7 @@ void ICT_CatSplat::update() {
 
 int ICT_CatSplat::drawBoard() const {
     if (firstHole_) return wrongBoard;
-    return curTime_ < lastChance || draw::coin() ? rightBoard : wrongBoard;
+    return (framesLeft_ && *framesLeft_ < lastChance) || draw::coin() ? rightBoard : wrongBoard;
 }
 
 void ICT_CatSplat::popUp() {

@@ -2,6 +2,8 @@
 
 #include "com/games/Activity.h"
 
+#include <optional>
+
 namespace com::games {
 
 /// A cat pops up from one of five holes with a board, and the child taps it while it is fully up with the right one.
@@ -19,7 +21,7 @@ public:
 
     explicit ICT_CatSplat(const Symbol& symbol);
 
-    void setCurTime(int frames) override { curTime_ = frames; }
+    void setCurTime(int frames) override { framesLeft_ = frames; }
 
 private:
     void generateQuestion() override;
@@ -38,8 +40,8 @@ private:
     int upTime_ = 0;
     int gapTime_ = 0;
     bool firstHole_ = true;
-    /// Stays 0 in a turn without a countdown.
-    int curTime_ = 0;
+    /// The frames left on the countdown when it last counted; none in a turn without one, which never runs short.
+    std::optional<int> framesLeft_;
     FrameCounter waitTimer_;
     FrameCounter rewardTimer_;
     FrameCounter failureTimer_;
