@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 namespace {
 
 /// A mouse may report a thousand times a second; what it drags is redrawn no more often than a screen can show.
 constexpr double shortestRedrawGap = 1000.0 / 60;
+/// How often the loop looks at the sound device while the app stands still behind other windows, in milliseconds.
+constexpr int behindWake = 1000;
 
 double realTime() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -37,6 +40,11 @@ public:
 
     void run() {
         while (!device_.exited() && !runtime_.device().exited()) {
+            followTheFront();
+            if (behindSince_) {
+                waitBehind();
+                continue;
+            }
             if (now() >= redrawAt_) redraw();
             SDL_Event event;
             const bool arrived = SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
@@ -54,7 +62,28 @@ public:
     }
 
 private:
-    double now() const { return realTime() - startedAt_; }
+    double now() const { return (behindSince_ ? *behindSince_ : realTime()) - startedAt_; }
+
+    /// While another program's window is in front, the app stands still, as an app does on a phone in the background:
+    /// its clock stops, so that no turn runs on unseen, and it takes up again where it was.
+    void followTheFront() {
+        if (!device_.inFront() && !behindSince_) behindSince_ = realTime();
+        if (device_.inFront() && behindSince_) {
+            startedAt_ += realTime() - *behindSince_;
+            behindSince_.reset();
+        }
+    }
+
+    /// Takes the window system's events, and redraws what they ask for, without moving the app on.
+    void waitBehind() {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, behindWake)) {
+            handleAllFrom(event);
+            redraw();
+        }
+        device_.update();
+        speaker_.update();
+    }
 
     int millisecondsToSleep() const {
         return static_cast<int>(std::ceil(std::max(std::min(runtime_.nextEventAt(), redrawAt_) - now(), 0.0)));
@@ -81,7 +110,9 @@ private:
     DesktopDevice& device_;
     Runtime& runtime_;
     Speaker speaker_;
-    const double startedAt_ = realTime() - runtime_.now();
+    double startedAt_ = realTime() - runtime_.now();
+    /// When another program's window came in front, by the real clock.
+    std::optional<double> behindSince_;
     double drawnAt_ = 0;
     double redrawAt_ = 0;
 };

@@ -14,6 +14,8 @@ public:
     void handle(const SDL_Event& event);
     /// Starts and stops the sensors and the microphone as their listeners come and go.
     void update();
+    /// Whether the window has the keyboard, rather than another program's.
+    bool inFront() const { return inFront_; }
 
     std::optional<std::string> operatingSystem() const override { return SDL_GetPlatform(); }
     std::optional<std::string> manufacturer() const override { return "Desktop"; }
