@@ -127,23 +127,45 @@ TEST_F(DesktopTest, TouchKeysFocusAndClosingReachTheAppInOrder) {
     EXPECT_EQ(notes, "up click away up key closing ");
 }
 
-TEST_F(DesktopTest, TheScreenIsKeptAwakeOnlyWhileTheAppAsksAndIsInFront) {
+TEST_F(DesktopTest, BehindAnotherWindowTheClockStandsStillAndTheScreenMaySleep) {
     open("dummy");
     std::string awake;
     const auto look = [&] { awake += SDL_IsScreenSaverEnabled() ? '-' : 'A'; };
     look();
     app->device().setKeepAwake(true);
     look();
+    app->device().deactivated.add(this, look);
+    app->device().activated.add(this, look);
     int frames = 0;
+    double lostAt = 0;
+    double gap = 0;
+    auto lostAtReally = std::chrono::steady_clock::now();
+    std::chrono::duration<double, std::milli> gapReally{};
     runUntil([&] {
-        const auto focus = [](Uint8 event) { push({.window = {.type = SDL_WINDOWEVENT, .event = event}}); };
-        if (++frames > 1) look();
-        if (frames == 1) focus(SDL_WINDOWEVENT_FOCUS_LOST);
-        if (frames == 2) focus(SDL_WINDOWEVENT_FOCUS_GAINED);
-        if (frames == 3) app->device().setKeepAwake(false);
-        return frames == 4;
+        if (++frames == 1) {
+            push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+            // From SDL's timer thread, while the loop waits behind.
+            SDL_AddTimer(
+                300,
+                [](Uint32, void*) -> Uint32 {
+                    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+                    return 0;
+                },
+                nullptr);
+            lostAt = app->now();
+            lostAtReally = std::chrono::steady_clock::now();
+            return false;
+        }
+        gap = app->now() - lostAt;
+        gapReally = std::chrono::steady_clock::now() - lostAtReally;
+        app->device().setKeepAwake(false);
+        look();
+        return true;
     });
     EXPECT_EQ(awake, "-A-A-");
+    // At 50 frames a second, the next frame came only once the window was in front, as though no time had passed.
+    EXPECT_GE(gapReally.count(), 300);
+    EXPECT_LT(gap, 100);
 }
 
 TEST_F(DesktopTest, AResizedWindowIsRedrawnAndThePointerFollowsItsNewScale) {
