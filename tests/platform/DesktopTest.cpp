@@ -136,36 +136,50 @@ TEST_F(DesktopTest, BehindAnotherWindowTheClockStandsStillAndTheScreenMaySleep) 
     look();
     app->device().deactivated.add(this, look);
     app->device().activated.add(this, look);
-    int frames = 0;
+    // The window comes back in front when it is given the keyboard, or, where nobody gives it, when it is pressed.
+    static const SDL_Event comebacks[] = {
+        {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}},
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10}},
+    };
+    std::size_t frames = 0;
     double lostAt = 0;
-    double gap = 0;
     auto lostAtReally = std::chrono::steady_clock::now();
-    std::chrono::duration<double, std::milli> gapReally{};
+    // An app that never came back would take no frame, and so never see the end of the test's time.
+    const SDL_TimerID giveUp = SDL_AddTimer(
+        10000,
+        [](Uint32, void*) -> Uint32 {
+            push({.type = SDL_QUIT});
+            return 0;
+        },
+        nullptr);
     runUntil([&] {
-        if (++frames == 1) {
-            push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
-            // From SDL's timer thread, while the loop waits behind.
-            SDL_AddTimer(
-                300,
-                [](Uint32, void*) -> Uint32 {
-                    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
-                    return 0;
-                },
-                nullptr);
-            lostAt = app->now();
-            lostAtReally = std::chrono::steady_clock::now();
-            return false;
+        if (frames > 0) {
+            const std::chrono::duration<double, std::milli> gapReally = std::chrono::steady_clock::now() - lostAtReally;
+            // At 50 frames a second, the next frame came only once the window was in front, as though no time had
+            // passed.
+            EXPECT_GE(gapReally.count(), 300);
+            EXPECT_LT(app->now() - lostAt, 100);
         }
-        gap = app->now() - lostAt;
-        gapReally = std::chrono::steady_clock::now() - lostAtReally;
-        app->device().setKeepAwake(false);
-        look();
-        return true;
+        if (frames == std::size(comebacks)) {
+            app->device().setKeepAwake(false);
+            look();
+            return true;
+        }
+        push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+        // From SDL's timer thread, while the loop waits behind.
+        SDL_AddTimer(
+            300,
+            [](Uint32, void* comeback) -> Uint32 {
+                push(*static_cast<const SDL_Event*>(comeback));
+                return 0;
+            },
+            const_cast<SDL_Event*>(&comebacks[frames++]));
+        lostAt = app->now();
+        lostAtReally = std::chrono::steady_clock::now();
+        return false;
     });
-    EXPECT_EQ(awake, "-A-A-");
-    // At 50 frames a second, the next frame came only once the window was in front, as though no time had passed.
-    EXPECT_GE(gapReally.count(), 300);
-    EXPECT_LT(gap, 100);
+    SDL_RemoveTimer(giveUp);
+    EXPECT_EQ(awake, "-A-A-A-");
 }
 
 TEST_F(DesktopTest, AResizedWindowIsRedrawnAndThePointerFollowsItsNewScale) {

@@ -9,6 +9,12 @@ void DesktopDevice::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: return exit();
     case SDL_WINDOWEVENT: return handleWindow(event.window);
+    // Where no window manager hands the keyboard back, a press on the window is word enough that it is in front.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_KEYDOWN:
+        if (!inFront_) setInFront(true);
+        return;
     case SDL_SENSORUPDATE:
         accelerometer_.handle(event.sensor);
         rotationSensor_.handle(event.sensor);
