@@ -17,7 +17,7 @@ namespace {
 constexpr PixelSize preferredSize{1280, 720};
 constexpr PixelSize smallestSize{400, 300};
 /// Room left round a window that leaves full screen for a window manager's frame, which is not known until then.
-constexpr PixelSize frameRoom{32, 64};
+constexpr PixelSize frameRoom{16, 48};
 /// How long a window in a window manager's frame waits to learn the frame's size: at most 20 times 10 ms.
 constexpr int framePolls = 20;
 constexpr Uint32 framePollGap = 10;
@@ -77,7 +77,9 @@ void leaveRoomOutOfFullScreen(SDL_Window* window) {
     const ::Window xWindow = system->info.x11.window;
     const auto [width, height] = windowedSize({0, 0, std::max(room.w - frameRoom.width, smallestSize.width),
                                                std::max(room.h - frameRoom.height, smallestSize.height)});
-    XMoveResizeWindow(display, xWindow, room.x + (room.w - width) / 2, room.y + (room.h - height) / 2, width, height);
+    // A manager puts the top left corner of its frame where the window asks to be.
+    XMoveResizeWindow(display, xWindow, room.x + std::max(room.w - width - frameRoom.width, 0) / 2,
+                      room.y + std::max(room.h - height - frameRoom.height, 0) / 2, width, height);
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
     XChangeProperty(display, xWindow, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&fullScreen), 1);
