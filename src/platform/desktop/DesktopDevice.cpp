@@ -13,8 +13,9 @@ void DesktopDevice::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_FINGERDOWN:
     case SDL_KEYDOWN:
-        if (!inFront_) setInFront(true);
-        return;
+        if (inFront_) return;
+        window_.takeKeyboard();
+        return setInFront(true);
     case SDL_SENSORUPDATE:
         accelerometer_.handle(event.sensor);
         rotationSensor_.handle(event.sensor);

@@ -166,6 +166,10 @@ void Window::setFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::takeKeyboard() {
+    if (!framed(window_.get())) SDL_SetWindowInputFocus(window_.get());
+}
+
 void Window::setHandCursor(bool hand) {
     SDL_Cursor* cursor = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
     if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);

@@ -16,6 +16,9 @@ public:
     void hide();
     void setFullScreen(bool fullScreen);
     void setHandCursor(bool hand);
+    /// Where no window manager gives the keyboard to the window that is pressed, takes it, so that the window hears
+    /// when another takes it away again.
+    void takeKeyboard();
 
     /// In real pixels, of which a high-density screen has several to each of the desktop's points.
     PixelSize size() const;
