@@ -14,13 +14,15 @@ namespace {
 
 XErrorHandler xlibsOwnHandler = nullptr;
 
+/// How many `ForgiveGoneWindows` live. Read by a handler that may run on another thread of SDL's.
+std::atomic<int> forgivingGoneWindows = 0;
+
 // SDL wakes its own waiting loop by sending a message to the window from a second connection. When the app closes just
 // then, the window can be gone by the time the X server reads the message, and Xlib's handler of the refusal ends the
-// program with status 1 as it shuts. A message to a window that is gone is nothing to stop for, nor asking after a
-// property of one (such as a window manager's that has gone); any other error is.
+// program with status 1 as it shuts. A message to a window that is gone is nothing to stop for; any other error is,
+// unless the app has said that it asks after a window that may have gone.
 int handleXError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && (error->request_code == X_SendEvent || error->request_code == X_GetProperty))
-        return 0;
+    if (error->error_code == BadWindow && (error->request_code == X_SendEvent || forgivingGoneWindows > 0)) return 0;
     return xlibsOwnHandler ? xlibsOwnHandler(display, error) : 0;
 }
 
@@ -49,6 +51,14 @@ bool startVideo() {
 }
 
 } // namespace
+
+ForgiveGoneWindows::ForgiveGoneWindows() {
+    ++forgivingGoneWindows;
+}
+
+ForgiveGoneWindows::~ForgiveGoneWindows() {
+    --forgivingGoneWindows;
+}
 
 Sdl::Sdl() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Glimmet");

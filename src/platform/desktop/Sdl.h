@@ -33,6 +33,16 @@ bool startSound();
 /// any is, as that would wait for them too.
 std::atomic<int>& hungSoundThreads();
 
+/// While one lives, on the app's thread, an X request about a window that has gone is forgiven, not taken for a fault:
+/// for asking after a window that another program owns and may have closed, where the caller looks at the answer.
+class ForgiveGoneWindows {
+public:
+    ForgiveGoneWindows();
+    ~ForgiveGoneWindows();
+    ForgiveGoneWindows(const ForgiveGoneWindows&) = delete;
+    ForgiveGoneWindows& operator=(const ForgiveGoneWindows&) = delete;
+};
+
 /// Shuts standard error while it lives: the display and sound libraries print a page for each device they try in vain.
 /// What the app itself tells meanwhile, on any thread, still gets through. Hushes on several threads may overlap in any
 /// order: standard error comes back when the last of them goes.

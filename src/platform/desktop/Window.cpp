@@ -56,6 +56,7 @@ bool framed(SDL_Window* window) {
     const auto manager = property(display, DefaultRootWindow(display), check, XA_WINDOW);
     if (!manager || manager->size() != 1) return false;
     // A manager that has gone without tidying up leaves the root's word of it behind; its own window is gone with it.
+    const ForgiveGoneWindows forgive;
     const auto itself = property(display, manager->front(), check, XA_WINDOW);
     return itself && *itself == *manager;
 }
@@ -75,12 +76,15 @@ void leaveRoomOutOfFullScreen(SDL_Window* window) {
     if (!system || !framed(window) || SDL_GetDisplayUsableBounds(0, &room) != 0) return;
     Display* display = system->info.x11.display;
     const ::Window xWindow = system->info.x11.window;
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    // A manager that cannot show a window in full screen leaves it the size it is made.
+    const auto supported = property(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM);
+    if (!supported || std::ranges::find(*supported, fullScreen) == supported->end()) return;
     const auto [width, height] = windowedSize({0, 0, std::max(room.w - frameRoom.width, smallestSize.width),
                                                std::max(room.h - frameRoom.height, smallestSize.height)});
     // A manager puts the top left corner of its frame where the window asks to be.
     XMoveResizeWindow(display, xWindow, room.x + std::max(room.w - width - frameRoom.width, 0) / 2,
                       room.y + std::max(room.h - height - frameRoom.height, 0) / 2, width, height);
-    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
     XChangeProperty(display, xWindow, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&fullScreen), 1);
     XFlush(display);
