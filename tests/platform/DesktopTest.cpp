@@ -134,16 +134,34 @@ TEST_F(DesktopTest, BehindAnotherWindowTheClockStandsStillAndTheScreenMaySleep) 
     look();
     app->device().setKeepAwake(true);
     look();
-    app->device().deactivated.add(this, look);
-    app->device().activated.add(this, look);
     // The window comes back in front when it is given the keyboard, or, where nobody gives it, when it is pressed.
     static const SDL_Event comebacks[] = {
         {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}},
         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10}},
     };
-    std::size_t frames = 0;
+    std::size_t tried = 0;
+    bool away = false;
+    bool back = false;
     double lostAt = 0;
     auto lostAtReally = std::chrono::steady_clock::now();
+    app->device().deactivated.add(this, [&] {
+        look();
+        away = true;
+        lostAt = app->now();
+        lostAtReally = std::chrono::steady_clock::now();
+        // From SDL's timer thread, while the loop waits behind.
+        SDL_AddTimer(
+            300,
+            [](Uint32, void* comeback) -> Uint32 {
+                push(*static_cast<const SDL_Event*>(comeback));
+                return 0;
+            },
+            const_cast<SDL_Event*>(&comebacks[tried]));
+    });
+    app->device().activated.add(this, [&] {
+        look();
+        back = true;
+    });
     // An app that never came back would take no frame, and so never see the end of the test's time.
     const SDL_TimerID giveUp = SDL_AddTimer(
         10000,
@@ -153,29 +171,21 @@ TEST_F(DesktopTest, BehindAnotherWindowTheClockStandsStillAndTheScreenMaySleep) 
         },
         nullptr);
     runUntil([&] {
-        if (frames > 0) {
+        if (back) {
             const std::chrono::duration<double, std::milli> gapReally = std::chrono::steady_clock::now() - lostAtReally;
-            // At 50 frames a second, the next frame came only once the window was in front, as though no time had
-            // passed.
+            // At 50 frames a second, the first frame after coming back came as though no time had passed.
             EXPECT_GE(gapReally.count(), 300);
             EXPECT_LT(app->now() - lostAt, 100);
+            back = away = false;
+            ++tried;
         }
-        if (frames == std::size(comebacks)) {
+        if (tried == std::size(comebacks)) {
             app->device().setKeepAwake(false);
             look();
             return true;
         }
-        push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
-        // From SDL's timer thread, while the loop waits behind.
-        SDL_AddTimer(
-            300,
-            [](Uint32, void* comeback) -> Uint32 {
-                push(*static_cast<const SDL_Event*>(comeback));
-                return 0;
-            },
-            const_cast<SDL_Event*>(&comebacks[frames++]));
-        lostAt = app->now();
-        lostAtReally = std::chrono::steady_clock::now();
+        if (!away) push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+        away = true;
         return false;
     });
     SDL_RemoveTimer(giveUp);

@@ -74,7 +74,8 @@ private:
         }
     }
 
-    /// Takes the window system's events, and redraws what they ask for, without moving the app on.
+    /// Takes the window system's events without moving the app on, and after each redraws what they changed, if
+    /// anything: what the window system asks for again, or what a press did.
     void waitBehind() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, behindWake)) {
