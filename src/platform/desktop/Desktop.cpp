@@ -16,7 +16,8 @@ namespace {
 
 /// A mouse may report a thousand times a second; what it drags is redrawn no more often than a screen can show.
 constexpr double shortestRedrawGap = 1000.0 / 60;
-/// How often the loop looks at the sound device while the app stands still behind other windows, in milliseconds.
+/// How often the loop looks after the sound device, the sensors and the microphone while the app stands still behind
+/// other windows, in milliseconds.
 constexpr int behindWake = 1000;
 
 double realTime() {

@@ -76,11 +76,13 @@ TEST_F(UntimedCatSplat, CatsAfterTheFirstHoldRightAndWrongBoardsAlike) {
         hub->run().startGame(hub::findLevel("CatSplat"));
         stepUntil([&] { return hub->run().turn() && hub->run().turn()->live(); });
         Activity& cats = hub->run().turn()->activity();
-        for (int pops = 0, frames = 0; pops < 6 && frames < 1000; ++frames) {
+        int pops = 0;
+        for (int frames = 0; pops < 6 && frames < 1000; ++frames) {
             step();
             for (const Clip* hole : cats.series("hole"))
                 if (hole->currentFrame() == 2 && pops++ > 0) boards.insert(hole->child("board").currentFrame());
         }
+        EXPECT_EQ(pops, 6) << "seed " << seed;
     }
     EXPECT_EQ(boards, (std::set{ICT_CatSplat::rightBoard, ICT_CatSplat::wrongBoard}));
 }
