@@ -3,12 +3,23 @@
 #include "platform/base/Folders.h"
 #include "platform/base/Trace.h"
 
+#include <X11/Xlib.h>
+
 namespace platform {
+namespace {
+
+/// A screen locker takes the keyboard for itself rather than hand it to a window of its own, and SDL does not count
+/// that as the window losing it: so does a shortcut of the desktop's while its key is down. Held for longer than this,
+/// in milliseconds, it is taken for another program in front.
+constexpr Uint64 longestShortcut = 1000;
+
+} // namespace
 
 void DesktopDevice::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: return exit();
     case SDL_WINDOWEVENT: return handleWindow(event.window);
+    case SDL_SYSWMEVENT: return handleSystem(*event.syswm.msg);
     // Where no window manager hands the keyboard back, a press on the window is word enough that it is in front.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_FINGERDOWN:
@@ -33,13 +44,28 @@ void DesktopDevice::handleWindow(const SDL_WindowEvent& event) {
     }
 }
 
+void DesktopDevice::handleSystem(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != FocusIn && event.type != FocusOut) return;
+    if (event.xfocus.detail == NotifyPointer || event.xfocus.detail == NotifyInferior) return;
+    if (event.type == FocusOut && event.xfocus.mode == NotifyGrab && inFront_) grabbedSince_ = SDL_GetTicks64();
+    // The keyboard is given back to the window that had it.
+    if (event.type == FocusIn && event.xfocus.mode == NotifyUngrab) {
+        grabbedSince_.reset();
+        if (!inFront_) setInFront(true);
+    }
+}
+
 void DesktopDevice::setInFront(bool inFront) {
+    grabbedSince_.reset();
     inFront_ = inFront;
     setKeepAwake(keepAwake_);
     (inFront ? activated : deactivated).emit();
 }
 
 void DesktopDevice::update() {
+    if (grabbedSince_ && SDL_GetTicks64() - *grabbedSince_ > longestShortcut) setInFront(false);
     accelerometer_.update();
     rotationSensor_.update();
     microphone_.update();

@@ -3,6 +3,9 @@
 #include "platform/desktop/Senses.h"
 #include "platform/desktop/Window.h"
 
+#include <SDL_syswm.h>
+#include <optional>
+
 namespace platform {
 
 /// The machine as SDL sees it.
@@ -14,7 +17,7 @@ public:
     void handle(const SDL_Event& event);
     /// Starts and stops the sensors and the microphone as their listeners come and go.
     void update();
-    /// Whether the window has the keyboard, rather than another program's.
+    /// Whether the window has the keyboard, rather than another program's, or a screen locker's.
     bool inFront() const { return inFront_; }
 
     std::optional<std::string> operatingSystem() const override { return SDL_GetPlatform(); }
@@ -32,6 +35,7 @@ public:
 private:
     void browse(const std::string& address) override;
     void handleWindow(const SDL_WindowEvent& event);
+    void handleSystem(const SDL_SysWMmsg& message);
     void setInFront(bool inFront);
 
     Window& window_;
@@ -40,6 +44,8 @@ private:
     DesktopMicrophone microphone_;
     bool keepAwake_ = false;
     bool inFront_ = true;
+    /// Since when another program has held the keyboard for itself (SDL's clock, in milliseconds).
+    std::optional<Uint64> grabbedSince_;
 };
 
 } // namespace platform

@@ -76,6 +76,8 @@ Sdl::Sdl() {
     // X11 takes our pixels directly, which is far cheaper than through a texture. Other drivers need the texture.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
+    // The window system's own events, for a keyboard taken by a screen locker, which SDL passes over.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 
     // Sound is started by the first thread that needs it (see `startSound`).
     const Hush hush;
