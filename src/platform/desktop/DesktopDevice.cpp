@@ -26,6 +26,7 @@ void DesktopDevice::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
         if (inFront_) return;
         window_.takeKeyboard();
+        heldSince_.reset();
         return setInFront(true);
     case SDL_SENSORUPDATE:
         accelerometer_.handle(event.sensor);
@@ -37,7 +38,9 @@ void DesktopDevice::handle(const SDL_Event& event) {
 
 void DesktopDevice::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return setInFront(true);
+    // Given the keyboard while another program holds it, as when the window in front closes behind a screen locker,
+    // the window is still not in front.
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return setInFront(!heldLong());
     case SDL_WINDOWEVENT_FOCUS_LOST: return setInFront(false);
     case SDL_WINDOWEVENT_SIZE_CHANGED: return resized.emit();
     default: return;
@@ -49,23 +52,36 @@ void DesktopDevice::handleSystem(const SDL_SysWMmsg& message) {
     const XEvent& event = message.msg.x11.event;
     if (event.type != FocusIn && event.type != FocusOut) return;
     if (event.xfocus.detail == NotifyPointer || event.xfocus.detail == NotifyInferior) return;
-    if (event.type == FocusOut && event.xfocus.mode == NotifyGrab && inFront_) grabbedSince_ = SDL_GetTicks64();
-    // The keyboard is given back to the window that had it.
-    if (event.type == FocusIn && event.xfocus.mode == NotifyUngrab) {
-        grabbedSince_.reset();
-        if (!inFront_) setInFront(true);
+    const Uint64 now = SDL_GetTicks64();
+    switch (event.xfocus.mode) {
+    case NotifyGrab:
+        if (event.type == FocusOut) heldSince_ = now;
+        return;
+    // The keyboard comes to the window while another program holds it, which it has done for who knows how long.
+    case NotifyWhileGrabbed:
+        if (event.type == FocusIn && !heldSince_) heldSince_ = now - longestShortcut - 1;
+        return;
+    case NotifyUngrab:
+        heldSince_.reset();
+        // It is given back to the window that has it.
+        if (event.type == FocusIn && !inFront_) setInFront(true);
+        return;
+    default: return;
     }
 }
 
+bool DesktopDevice::heldLong() const {
+    return heldSince_ && SDL_GetTicks64() - *heldSince_ > longestShortcut;
+}
+
 void DesktopDevice::setInFront(bool inFront) {
-    grabbedSince_.reset();
     inFront_ = inFront;
     setKeepAwake(keepAwake_);
     (inFront ? activated : deactivated).emit();
 }
 
 void DesktopDevice::update() {
-    if (grabbedSince_ && SDL_GetTicks64() - *grabbedSince_ > longestShortcut) setInFront(false);
+    if (inFront_ && heldLong()) setInFront(false);
     accelerometer_.update();
     rotationSensor_.update();
     microphone_.update();

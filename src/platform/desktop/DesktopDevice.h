@@ -36,6 +36,8 @@ private:
     void browse(const std::string& address) override;
     void handleWindow(const SDL_WindowEvent& event);
     void handleSystem(const SDL_SysWMmsg& message);
+    /// Whether another program has held the keyboard for longer than a shortcut's key is down.
+    bool heldLong() const;
     void setInFront(bool inFront);
 
     Window& window_;
@@ -44,8 +46,9 @@ private:
     DesktopMicrophone microphone_;
     bool keepAwake_ = false;
     bool inFront_ = true;
-    /// Since when another program has held the keyboard for itself (SDL's clock, in milliseconds).
-    std::optional<Uint64> grabbedSince_;
+    /// Since when another program has held the keyboard for itself, as a screen locker does (SDL's clock, in
+    /// milliseconds).
+    std::optional<Uint64> heldSince_;
 };
 
 } // namespace platform
