@@ -57,16 +57,21 @@ void DesktopDevice::handleSystem(const SDL_SysWMmsg& message) {
     case NotifyGrab:
         if (event.type == FocusOut) heldSince_ = now;
         return;
-    // The keyboard comes to the window while another program holds it, which it has done for who knows how long.
+    // The keyboard comes to the window while another program holds it, which it has done for who knows how long; or
+    // it goes to another window, which is then in front.
     case NotifyWhileGrabbed:
-        if (event.type == FocusIn && !heldSince_) heldSince_ = now - longestShortcut - 1;
+        if (event.type == FocusOut)
+            heldSince_.reset();
+        else if (!heldSince_)
+            heldSince_ = now - longestShortcut - 1;
         return;
     case NotifyUngrab:
         heldSince_.reset();
         // It is given back to the window that has it.
         if (event.type == FocusIn && !inFront_) setInFront(true);
         return;
-    default: return;
+    // Handed over with nobody holding it.
+    default: heldSince_.reset(); return;
     }
 }
 
