@@ -101,6 +101,24 @@ TEST_F(BottleTunes, APauseOnTheFrameOfANoteRepeatsNothing) {
     EXPECT_FALSE(child().hasHeard("I0_Instruction1Sound"));
 }
 
+TEST_F(BottleTunes, TheSecondInstructionComesWhenTheDogRestsUnlessTheTuneIsAlreadyPlayedBack) {
+    enum class Answer { None, Right, Wrong };
+    for (const Answer answer : {Answer::None, Answer::Right, Answer::Wrong}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        const std::vector<int> tune = hearTune();
+        if (answer == Answer::Right) playBack(tune);
+        if (answer == Answer::Wrong) playBack({tune[0] % 6 + 1});
+        if (answer == Answer::None)
+            child().wait(20);
+        else
+            runOut();
+        EXPECT_EQ(child().hasHeard("I0_Instruction1Sound"), answer == Answer::None);
+        EXPECT_EQ(turn().outcome(), answer == Answer::Right   ? players::Outcome::Right
+                                    : answer == Answer::Wrong ? players::Outcome::Wrong
+                                                              : players::Outcome::None);
+    }
+}
+
 TEST_F(BottleTunes, AnInstructionThatEndsAfterTheAnswerStartsNoDemonstration) {
     const std::vector<int> tune = hearTune();
     turn().repeat();

@@ -110,12 +110,14 @@ void ICT_BottleTunes::judgeNote() {
 
 void ICT_BottleTunes::endNote() {
     for (Clip* layer : layers_) layer->gotoAndStop(1);
-    if (verdict_ == Verdict::Correct) celebrate();
-    if (verdict_ == Verdict::Wrong) finish(false);
+    const Verdict verdict = verdict_;
+    if (verdict == Verdict::Correct) celebrate();
+    if (verdict == Verdict::Wrong) finish(false);
     if (std::exchange(playedInstruction_, true)) return;
     app.setAudio("I0_Instruction1Sound");
     app.setAudioCallback({});
-    app.repeatAudio();
+    // A child who played the tune back before the dog had rested is not told to play it over the verdict.
+    if (verdict == Verdict::None) app.repeatAudio();
 }
 
 void ICT_BottleTunes::poseDog(int frame) {
