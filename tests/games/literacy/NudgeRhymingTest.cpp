@@ -3,6 +3,7 @@
 #include "players/Reading.h"
 #include "support/TurnTest.h"
 
+#include <ranges>
 #include <set>
 
 namespace {
@@ -30,6 +31,31 @@ TEST_F(NudgeRhymingTest, EachLevelAsksItsOwnSetsAndOnlyOneCandidateRhymes) {
     }
     EXPECT_THAT(asked[1], testing::ElementsAre(6, 8, 10, 11, 12, 15, 19, 21, 22, 25, 26, 30));
     EXPECT_EQ(asked[0].size(), 19U);
+}
+
+// The barking dog, the mac and the child who fell are pictures of a dog, a coat, and a child who lies where it fell.
+TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
+    begin("NudgeRhyming", EASY);
+    const auto number = [](std::string_view word) {
+        return static_cast<int>(std::ranges::find(rhymes::wordArray, word) - rhymes::wordArray.begin()) + 1;
+    };
+    const std::pair<int, int> alike[] = {{number("dog"), number("bark")},
+                                         {number("coat"), number("mac")},
+                                         {number("lie"), number("fell")},
+                                         {number("fall"), number("fell")}};
+    std::array<int, 3> mistakable{};
+    for (int round = 0; round < 30000; ++round) {
+        const int level = round % 3;
+        const auto [shown, options, firstOption] = rhymes::drawQuestion(level);
+        for (const auto& [one, other] : alike)
+            for (const auto& [word, candidate] : {std::pair{one, other}, std::pair{other, one}})
+                mistakable[level] += setOf(word) == setOf(options[0]) &&
+                                     std::ranges::count(options | std::views::drop(1), candidate) > 0;
+    }
+    EXPECT_EQ(mistakable[EASY], 0);
+    EXPECT_EQ(mistakable[HARD], 0);
+    // Written words are told apart by their letters, and are drawn as before.
+    EXPECT_GT(mistakable[MEDIUM], 0);
 }
 
 TEST_F(NudgeRhymingTest, EveryWordHasItsPictureAndIsSpeltOutWhenWritten) {

@@ -4,6 +4,8 @@
 #include "com/games/Draws.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 namespace com::games::rhymes {
 namespace {
@@ -24,15 +26,32 @@ int drawFirstOfSet(int level) {
     }
 }
 
+/// Words whose pictures show the same thing: the barking dog is a dog, the mac a coat, and the child who fell lies
+/// where it fell.
+constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {
+    {"bark", "dog"}, {"mac", "coat"}, {"fell", "lie"}, {"fell", "fall"}};
+
+bool looksLike(int word, int other) {
+    const std::pair pair{wordArray[word - 1], wordArray[other - 1]};
+    return std::ranges::any_of(lookAlike, [&](const auto& alike) {
+        return alike == pair || alike == std::pair{pair.second, pair.first};
+    });
+}
+
 } // namespace
 
 Question drawQuestion(int level) {
     const int first = drawFirstOfSet(level);
     std::vector<int> words = draw::permutation(setSize);
     for (int& word : words) word += first;
+    // Where the candidates are pictures, one that shows a word of the rhyme would be taken for it.
+    const auto mistakable = [&](int other) {
+        return level != MEDIUM &&
+               std::ranges::any_of(words | std::views::take(setSize), [&](int word) { return looksLike(word, other); });
+    };
     while (words.size() < setSize + distractors) {
         const int other = draw::ceiling(wordCount);
-        if (std::ranges::count(words, other) == 0) words.push_back(other);
+        if (std::ranges::count(words, other) == 0 && !mistakable(other)) words.push_back(other);
     }
     return {{words[0], words[1], words[2]}, {words[3], words[4], words[5], words[6]}, Tools::randBetween(1, 4)};
 }
