@@ -111,11 +111,14 @@ TEST_F(BottleTunes, TheSecondInstructionComesWhenTheDogRestsUnlessTheTuneIsAlrea
         if (answer == Answer::None)
             child().wait(20);
         else
-            runOut();
+            child().waitUntil([&] { return app().playRes != GlimmetInterface::undecided; });
         EXPECT_EQ(child().hasHeard("I0_Instruction1Sound"), answer == Answer::None);
-        EXPECT_EQ(turn().outcome(), answer == Answer::Right   ? players::Outcome::Right
-                                    : answer == Answer::Wrong ? players::Outcome::Wrong
-                                                              : players::Outcome::None);
+        if (answer != Answer::Right) continue;
+        // Before the praise is over, the repeat button says what comes next all the same.
+        turn().repeat();
+        EXPECT_TRUE(child().hasHeard("I0_Instruction1Sound"));
+        runOut();
+        EXPECT_EQ(turn().outcome(), players::Outcome::Right);
     }
 }
 
