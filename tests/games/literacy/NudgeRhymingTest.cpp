@@ -33,16 +33,16 @@ TEST_F(NudgeRhymingTest, EachLevelAsksItsOwnSetsAndOnlyOneCandidateRhymes) {
     EXPECT_EQ(asked[0].size(), 19U);
 }
 
-// The barking dog, the mac and the child who fell are pictures of a dog, a coat, and a child who lies where it fell.
+// Some pictures show what another word names: the barking dog is a dog, the sail a boat.
 TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
     begin("NudgeRhyming", EASY);
     const auto number = [](std::string_view word) {
         return static_cast<int>(std::ranges::find(rhymes::wordArray, word) - rhymes::wordArray.begin()) + 1;
     };
-    const std::pair<int, int> alike[] = {{number("dog"), number("bark")},
-                                         {number("coat"), number("mac")},
-                                         {number("lie"), number("fell")},
-                                         {number("fall"), number("fell")}};
+    const std::pair<int, int> alike[] = {{number("dog"), number("bark")},  {number("coat"), number("mac")},
+                                         {number("lie"), number("fell")},  {number("fall"), number("fell")},
+                                         {number("boat"), number("sail")}, {number("boat"), number("ark")},
+                                         {number("plane"), number("jet")}, {number("pot"), number("boil")}};
     std::array<int, 3> mistakable{};
     for (int round = 0; round < 30000; ++round) {
         const int level = round % 3;

@@ -26,10 +26,11 @@ int drawFirstOfSet(int level) {
     }
 }
 
-/// Words whose pictures show the same thing: the barking dog is a dog, the mac a coat, and the child who fell lies
-/// where it fell.
+/// Words whose pictures show the same thing: the barking dog is a dog, the mac a coat, the child who fell lies where
+/// it fell, the sail and the ark are boats, the jet a plane, and what boils is a pot.
 constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {
-    {"bark", "dog"}, {"mac", "coat"}, {"fell", "lie"}, {"fell", "fall"}};
+    {"bark", "dog"},  {"mac", "coat"}, {"fell", "lie"},  {"fell", "fall"},
+    {"sail", "boat"}, {"ark", "boat"}, {"jet", "plane"}, {"boil", "pot"}};
 
 bool looksLike(int word, int other) {
     const std::pair pair{wordArray[word - 1], wordArray[other - 1]};
