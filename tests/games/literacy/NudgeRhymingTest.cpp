@@ -3,8 +3,8 @@
 #include "players/Reading.h"
 #include "support/TurnTest.h"
 
-#include <ranges>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
         for (const auto& [one, other] : alike)
             for (const auto& [word, candidate] : {std::pair{one, other}, std::pair{other, one}})
                 mistakable[level] += setOf(word) == setOf(options[0]) &&
-                                     std::ranges::count(options | std::views::drop(1), candidate) > 0;
+                                     std::ranges::count(std::span(options).subspan(1), candidate) > 0;
     }
     EXPECT_EQ(mistakable[EASY], 0);
     EXPECT_EQ(mistakable[HARD], 0);

@@ -4,7 +4,7 @@
 #include "com/games/Draws.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 #include <utility>
 
 namespace com::games::rhymes {
@@ -48,7 +48,7 @@ Question drawQuestion(int level) {
     // Where the candidates are pictures, one that shows a word of the rhyme would be taken for it.
     const auto mistakable = [&](int other) {
         return level != MEDIUM &&
-               std::ranges::any_of(words | std::views::take(setSize), [&](int word) { return looksLike(word, other); });
+               std::ranges::any_of(std::span(words).first(setSize), [&](int word) { return looksLike(word, other); });
     };
     while (words.size() < setSize + distractors) {
         const int other = draw::ceiling(wordCount);
