@@ -33,29 +33,38 @@ TEST_F(NudgeRhymingTest, EachLevelAsksItsOwnSetsAndOnlyOneCandidateRhymes) {
     EXPECT_EQ(asked[0].size(), 19U);
 }
 
-// Some pictures show what another word names: the barking dog is a dog, the sail a boat.
+// Some pictures show what another word names (the barking dog is a dog, the sail a boat), or a thing that rhymes with
+// a set (the shark's fin).
 TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
     begin("NudgeRhyming", EASY);
     const auto number = [](std::string_view word) {
         return static_cast<int>(std::ranges::find(rhymes::wordArray, word) - rhymes::wordArray.begin()) + 1;
     };
-    const std::pair<int, int> alike[] = {{number("dog"), number("bark")},  {number("coat"), number("mac")},
-                                         {number("lie"), number("fell")},  {number("fall"), number("fell")},
-                                         {number("boat"), number("sail")}, {number("boat"), number("ark")},
-                                         {number("plane"), number("jet")}, {number("pot"), number("boil")}};
-    std::array<int, 3> mistakable{};
+    // A word of the rhyme's set, and a candidate that would be taken for it.
+    std::vector<std::pair<int, int>> mistaken{{number("ark"), number("fin")}};
+    for (const auto& [one, other] : {std::pair{"dog", "bark"},
+                                     {"coat", "mac"},
+                                     {"lie", "fell"},
+                                     {"fall", "fell"},
+                                     {"boat", "sail"},
+                                     {"boat", "ark"},
+                                     {"plane", "jet"},
+                                     {"pot", "boil"}}) {
+        mistaken.emplace_back(number(one), number(other));
+        mistaken.emplace_back(number(other), number(one));
+    }
+    std::array<int, 3> offered{};
     for (int round = 0; round < 30000; ++round) {
         const int level = round % 3;
         const auto [shown, options, firstOption] = rhymes::drawQuestion(level);
-        for (const auto& [one, other] : alike)
-            for (const auto& [word, candidate] : {std::pair{one, other}, std::pair{other, one}})
-                mistakable[level] += setOf(word) == setOf(options[0]) &&
-                                     std::ranges::count(std::span(options).subspan(1), candidate) > 0;
+        for (const auto& [word, candidate] : mistaken)
+            offered[level] +=
+                setOf(word) == setOf(options[0]) && std::ranges::count(std::span(options).subspan(1), candidate) > 0;
     }
-    EXPECT_EQ(mistakable[EASY], 0);
-    EXPECT_EQ(mistakable[HARD], 0);
+    EXPECT_EQ(offered[EASY], 0);
+    EXPECT_EQ(offered[HARD], 0);
     // Written words are told apart by their letters, and are drawn as before.
-    EXPECT_GT(mistakable[MEDIUM], 0);
+    EXPECT_GT(offered[MEDIUM], 0);
 }
 
 TEST_F(NudgeRhymingTest, EveryWordHasItsPictureAndIsSpeltOutWhenWritten) {

@@ -32,11 +32,15 @@ constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {
     {"bark", "dog"},  {"mac", "coat"}, {"fell", "lie"},  {"fell", "fall"},
     {"sail", "boat"}, {"ark", "boat"}, {"jet", "plane"}, {"boil", "pot"}};
 
-bool looksLike(int word, int other) {
-    const std::pair pair{wordArray[word - 1], wordArray[other - 1]};
-    return std::ranges::any_of(lookAlike, [&](const auto& alike) {
-        return alike == pair || alike == std::pair{pair.second, pair.first};
-    });
+/// Pictures of a thing that no word names but that rhymes with a set: the shark's fin is a shark, as in bark and park.
+constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin", "ark"}};
+
+/// Whether the picture of `candidate` could be taken for `rhyme` or for a word that rhymes with it.
+bool mistakenFor(int candidate, int rhyme) {
+    const std::pair pair{wordArray[candidate - 1], wordArray[rhyme - 1]};
+    return std::ranges::count(rhymingThing, pair) > 0 || std::ranges::any_of(lookAlike, [&](const auto& alike) {
+               return alike == pair || alike == std::pair{pair.second, pair.first};
+           });
 }
 
 } // namespace
@@ -48,7 +52,7 @@ Question drawQuestion(int level) {
     // Where the candidates are pictures, one that shows a word of the rhyme would be taken for it.
     const auto mistakable = [&](int other) {
         return level != MEDIUM &&
-               std::ranges::any_of(std::span(words).first(setSize), [&](int word) { return looksLike(word, other); });
+               std::ranges::any_of(std::span(words).first(setSize), [&](int word) { return mistakenFor(other, word); });
     };
     while (words.size() < setSize + distractors) {
         const int other = draw::ceiling(wordCount);
