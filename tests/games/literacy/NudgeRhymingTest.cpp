@@ -53,18 +53,24 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
         mistaken.emplace_back(number(one), number(other));
         mistaken.emplace_back(number(other), number(one));
     }
+    const auto offers = [](const rhymes::Question& question, int word, int candidate) {
+        return setOf(word) == setOf(question.options[0]) &&
+               std::ranges::count(std::span(question.options).subspan(1), candidate) > 0;
+    };
     std::array<int, 3> offered{};
+    int arksBesideTheFin = 0;
     for (int round = 0; round < 30000; ++round) {
         const int level = round % 3;
-        const auto [shown, options, firstOption] = rhymes::drawQuestion(level);
-        for (const auto& [word, candidate] : mistaken)
-            offered[level] +=
-                setOf(word) == setOf(options[0]) && std::ranges::count(std::span(options).subspan(1), candidate) > 0;
+        const rhymes::Question question = rhymes::drawQuestion(level);
+        for (const auto& [word, candidate] : mistaken) offered[level] += offers(question, word, candidate);
+        arksBesideTheFin += level == HARD && offers(question, number("fin"), number("ark"));
     }
     EXPECT_EQ(offered[EASY], 0);
     EXPECT_EQ(offered[HARD], 0);
     // Written words are told apart by their letters, and are drawn as before.
     EXPECT_GT(offered[MEDIUM], 0);
+    // An ark is no shark's fin.
+    EXPECT_GT(arksBesideTheFin, 0);
 }
 
 TEST_F(NudgeRhymingTest, EveryWordHasItsPictureAndIsSpeltOutWhenWritten) {

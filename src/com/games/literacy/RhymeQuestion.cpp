@@ -35,9 +35,9 @@ constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {
 /// Pictures of a thing that no word names but that rhymes with a set: the shark's fin is a shark, as in bark and park.
 constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin", "ark"}};
 
-/// Whether the picture of `candidate` could be taken for `rhyme` or for a word that rhymes with it.
-bool mistakenFor(int candidate, int rhyme) {
-    const std::pair pair{wordArray[candidate - 1], wordArray[rhyme - 1]};
+/// Whether the picture of `candidate` could be taken for `word` or for something that rhymes with it.
+bool mistakenFor(int candidate, int word) {
+    const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
     return std::ranges::count(rhymingThing, pair) > 0 || std::ranges::any_of(lookAlike, [&](const auto& alike) {
                return alike == pair || alike == std::pair{pair.second, pair.first};
            });
