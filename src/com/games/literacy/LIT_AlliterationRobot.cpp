@@ -4,6 +4,10 @@
 #include "com/phonics/WordBuilder.h"
 #include "com/phonics/Words.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 namespace com::games {
 namespace {
 
@@ -23,7 +27,33 @@ std::vector<std::string> adjectivesOf(const std::string& noun, const std::vector
     return adjectives;
 }
 
+/// Pictures that a small child would call by another name: the toad is a frog, the bug a ladybird, the ram a sheep.
+constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
+    {"toad", "frog"}, {"bug", "ladybird"}, {"hen", "chicken"}, {"ram", "sheep"},
+    {"rat", "mouse"}, {"dish", "bowl"},    {"lid", "pot"},     {"ship", "boat"}};
+
+/// A word's first sound as it is spelt, where "ch", "sh" and "th" are sounds of their own.
+std::string_view onset(std::string_view word) {
+    const bool digraph = word.size() > 1 && word[1] == 'h' && std::string_view("cst").find(word[0]) != word.npos;
+    return word.substr(0, digraph ? 2 : 1);
+}
+
+/// Whether the picture of `noun` seems to a child to begin with the sound that `target` begins with.
+bool seemsToBeginLike(std::string_view noun, std::string_view target) {
+    return std::ranges::any_of(
+        otherNames, [&](const auto& name) { return name.first == noun && onset(name.second) == onset(target); });
+}
+
 } // namespace
+
+LIT_AlliterationRobot::Pair LIT_AlliterationRobot::drawOther(const std::vector<Label>& labels,
+                                                             const GlimmetInterface& app, std::string_view target,
+                                                             bool pictures) {
+    while (true) {
+        Pair other = drawPair(labels, app, target.front());
+        if (!pictures || !seemsToBeginLike(other.noun, target)) return other;
+    }
+}
 
 LIT_AlliterationRobot::Pair LIT_AlliterationRobot::drawPair(const std::vector<Label>& labels,
                                                             const GlimmetInterface& app, char unlike) {
@@ -40,7 +70,7 @@ LIT_AlliterationRobot::LIT_AlliterationRobot(const Symbol& symbol) : Activity(sy
 
 void LIT_AlliterationRobot::generateQuestion() {
     const Pair pair = drawPair(headDisplay_.labels(), app);
-    const Pair other = drawPair(headDisplay_.labels(), app, pair.noun.front());
+    const Pair other = drawOther(headDisplay_.labels(), app, pair.noun, level() == EASY);
     correctSide_ = draw::coin() ? 1 : 0;
     animals_[correctSide_].held = pair;
     animals_[1 - correctSide_].held = other;
