@@ -60,6 +60,13 @@ TEST_F(AlliterationRobot, NoPictureBesideTheRightOneSeemsToBeginWithItsSound) {
         // Written words begin as they are spelt.
         EXPECT_EQ(drawn > 0, !pictures);
     }
+    // A sheep does not begin as a sock does, nor a chicken as a cat.
+    for (const auto& [target, other] : {std::pair{"sock", "ram"}, {"cat", "hen"}}) {
+        int drawn = 0;
+        for (int i = 0; i < 300; ++i)
+            drawn += LIT_AlliterationRobot::drawOther(labels, app(), target, true).noun == other;
+        EXPECT_GT(drawn, 0) << other << " beside " << target;
+    }
 }
 
 TEST_F(AlliterationRobot, NeitherASpeakerButtonNorATapWhileTheRobotSpeaksIsAnAnswer) {
