@@ -1,6 +1,10 @@
+#include "com/games/literacy/FeedingQuestion.h"
 #include "players/Reading.h"
 #include "players/literacy/HeldWord.h"
 #include "support/TurnTest.h"
+
+#include <set>
+#include <string>
 
 namespace com::games {
 namespace {
@@ -30,6 +34,21 @@ TEST_F(ReadFeed, OnlyAHeldPictureAnswersAndTheTurnIsWonWhenTheMonsterHasEaten) {
     const int eating = monster.frameOf("eat_f") - monster.currentFrame();
     EXPECT_GE(runOut(), eating);
     EXPECT_EQ(turn().outcome(), players::Outcome::Right);
+}
+
+// The pot and the lid are both saucepans, and so is the pan.
+TEST_F(ReadFeed, TheDogAndTheCatNeverHoldTwoPicturesOfTheSameThing) {
+    begin("ReadFeed", EASY);
+    const std::set<std::set<std::string>> saucepans{{"pot", "lid"}, {"pan", "lid"}, {"pan", "pot"}};
+    for (const bool pictures : {true, false}) {
+        int same = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const auto [words, correctWord] = FeedingQuestion::draw(app(), pictures);
+            same += saucepans.contains({words[0], words[1]});
+        }
+        // Words written on tiles are told apart by their letters, and are drawn as before.
+        EXPECT_EQ(same > 0, !pictures);
+    }
 }
 
 } // namespace

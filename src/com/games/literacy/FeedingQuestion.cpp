@@ -3,13 +3,29 @@
 #include "com/games/Draws.h"
 #include "com/phonics/Words.h"
 
-namespace com::games {
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
-FeedingQuestion FeedingQuestion::draw(const game::GlimmetInterface& app) {
+namespace com::games {
+namespace {
+
+/// Words whose pictures are both saucepans: the pot, the pan, and the pan whose lid is raised.
+constexpr std::pair<std::string_view, std::string_view> sameThing[] = {{"pot", "lid"}, {"pan", "lid"}, {"pan", "pot"}};
+
+bool showTheSame(std::string_view one, std::string_view other) {
+    return std::ranges::any_of(sameThing, [&](const auto& pair) {
+        return pair == std::pair{one, other} || pair == std::pair{other, one};
+    });
+}
+
+} // namespace
+
+FeedingQuestion FeedingQuestion::draw(const game::GlimmetInterface& app, bool pictures) {
     const phonics::Words wordData;
     std::array<std::string, 2> words{wordData.getWord(app)};
     do words[1] = wordData.getWord(app);
-    while (words[1] == words[0]);
+    while (words[1] == words[0] || (pictures && showTheSame(words[0], words[1])));
     if (tools::Tools::rand(2) == 1) std::swap(words[0], words[1]);
     return {words, draw::oneOf(words)};
 }

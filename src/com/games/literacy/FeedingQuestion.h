@@ -12,7 +12,8 @@ struct FeedingQuestion {
     std::array<std::string, 2> words;
     std::string correctWord;
 
-    static FeedingQuestion draw(const game::GlimmetInterface& app);
+    /// Where the dog and the cat hold `pictures`, never two that show the same thing.
+    static FeedingQuestion draw(const game::GlimmetInterface& app, bool pictures = true);
 };
 
 } // namespace com::games
