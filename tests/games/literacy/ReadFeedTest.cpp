@@ -36,19 +36,16 @@ TEST_F(ReadFeed, OnlyAHeldPictureAnswersAndTheTurnIsWonWhenTheMonsterHasEaten) {
     EXPECT_EQ(turn().outcome(), players::Outcome::Right);
 }
 
-// The pot and the lid are both saucepans, and so is the pan.
-TEST_F(ReadFeed, TheDogAndTheCatNeverHoldTwoPicturesOfTheSameThing) {
+// The lid is drawn raised over a pot, and a pot is a pan.
+TEST_F(ReadFeed, TheDogAndTheCatNeverHoldAPotAndAPanOrALid) {
     begin("ReadFeed", EASY);
-    const std::set<std::set<std::string>> saucepans{{"pot", "lid"}, {"pan", "lid"}, {"pan", "pot"}};
-    for (const bool pictures : {true, false}) {
-        int same = 0;
-        for (int i = 0; i < 20000; ++i) {
-            const auto [words, correctWord] = FeedingQuestion::draw(app(), pictures);
-            same += saucepans.contains({words[0], words[1]});
-        }
-        // Words written on tiles are told apart by their letters, and are drawn as before.
-        EXPECT_EQ(same > 0, !pictures);
+    const std::set<std::set<std::string>> alike{{"pot", "lid"}, {"pan", "lid"}, {"pan", "pot"}};
+    int held = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const auto [words, correctWord] = FeedingQuestion::draw(app());
+        held += alike.contains({words[0], words[1]});
     }
+    EXPECT_EQ(held, 0);
 }
 
 } // namespace

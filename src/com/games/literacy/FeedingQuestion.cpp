@@ -10,7 +10,7 @@
 namespace com::games {
 namespace {
 
-/// Words whose pictures are both saucepans: the pot, the pan, and the pan whose lid is raised.
+/// The lid is drawn raised over a pot, and a pot is a pan: a child who reads either word sees two that fit.
 constexpr std::pair<std::string_view, std::string_view> sameThing[] = {{"pot", "lid"}, {"pan", "lid"}, {"pan", "pot"}};
 
 bool showTheSame(std::string_view one, std::string_view other) {
@@ -21,11 +21,11 @@ bool showTheSame(std::string_view one, std::string_view other) {
 
 } // namespace
 
-FeedingQuestion FeedingQuestion::draw(const game::GlimmetInterface& app, bool pictures) {
+FeedingQuestion FeedingQuestion::draw(const game::GlimmetInterface& app) {
     const phonics::Words wordData;
     std::array<std::string, 2> words{wordData.getWord(app)};
     do words[1] = wordData.getWord(app);
-    while (words[1] == words[0] || (pictures && showTheSame(words[0], words[1])));
+    while (words[1] == words[0] || showTheSame(words[0], words[1]));
     if (tools::Tools::rand(2) == 1) std::swap(words[0], words[1]);
     return {words, draw::oneOf(words)};
 }

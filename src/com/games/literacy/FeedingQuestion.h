@@ -12,8 +12,8 @@ struct FeedingQuestion {
     std::array<std::string, 2> words;
     std::string correctWord;
 
-    /// Where the dog and the cat hold `pictures`, never two that show the same thing.
-    static FeedingQuestion draw(const game::GlimmetInterface& app, bool pictures = true);
+    /// Never two words whose pictures a child would take for the same thing.
+    static FeedingQuestion draw(const game::GlimmetInterface& app);
 };
 
 } // namespace com::games

@@ -33,7 +33,7 @@ LIT_Blending::LIT_Blending(const Symbol& symbol) : Activity(symbol, "I16_Glimmet
 }
 
 void LIT_Blending::generateQuestion() {
-    question_ = FeedingQuestion::draw(app, level() != HARD);
+    question_ = FeedingQuestion::draw(app);
     if (level() == EASY) audio_.loadWord(question_.correctWord, phonics::PhonicsAudio::MONSTER, true);
     if (level() != HARD) return;
     for (int i = 0; i < std::ssize(creatures_); ++i) offerObject(i);
