@@ -1,5 +1,7 @@
 #include "com/games/Draws.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <numeric>
 
@@ -34,6 +36,13 @@ std::vector<int> permutation(int count) {
     std::iota(order.begin(), order.end(), 0);
     for (int i = count - 1; i > 0; --i) std::swap(order[i], order[Tools::rand(i + 1)]);
     return order;
+}
+
+bool paired(std::span<const std::pair<std::string_view, std::string_view>> pairs, std::string_view one,
+            std::string_view other) {
+    return std::ranges::any_of(pairs, [&](const auto& pair) {
+        return pair == std::pair{one, other} || pair == std::pair{other, one};
+    });
 }
 
 } // namespace com::games::draw

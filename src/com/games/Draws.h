@@ -3,6 +3,9 @@
 #include "com/tools/Tools.h"
 
 #include <iterator>
+#include <span>
+#include <string_view>
+#include <utility>
 
 /// The activities' random draws, besides `Tools::rand` and `Tools::randBetween`.
 namespace com::games::draw {
@@ -16,6 +19,10 @@ int ceiling(int k);
 bool coin();
 /// 0 to `count` - 1 in a random order.
 std::vector<int> permutation(int count);
+
+/// Whether `one` and `other` stand together in one of `pairs`, in either order: words that a draw keeps apart.
+bool paired(std::span<const std::pair<std::string_view, std::string_view>> pairs, std::string_view one,
+            std::string_view other);
 
 /// Throws `platform::Error`, saying where it was drawn, when there is nothing to draw from: a series of children that
 /// the artwork lacks, for one.

@@ -38,9 +38,7 @@ constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin"
 /// Whether the picture of `candidate` could be taken for `word` or for something that rhymes with it.
 bool mistakenFor(int candidate, int word) {
     const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
-    return std::ranges::count(rhymingThing, pair) > 0 || std::ranges::any_of(lookAlike, [&](const auto& alike) {
-               return alike == pair || alike == std::pair{pair.second, pair.first};
-           });
+    return std::ranges::count(rhymingThing, pair) > 0 || draw::paired(lookAlike, pair.first, pair.second);
 }
 
 } // namespace
