@@ -44,14 +44,12 @@ TEST_F(AlliterationRobot, TheDrawPassesOverTallMuddyAndTheOtherNounsLetter) {
     for (int i = 0; i < 30; ++i) EXPECT_EQ(LIT_AlliterationRobot::drawPair(labels, app(), 'p').label(), "mug_messy");
 }
 
-// The toad looks like a frog, the bug is a ladybird, the ram a sheep, the rat a mouse, the dish a bowl, the lid a pot
-// and the ship a boat.
+// The toad looks like a frog, the ram a sheep, the rat a mouse, the dish a bowl, the lid a pot and the ship a boat.
 TEST_F(AlliterationRobot, NoPictureBesideTheRightOneSeemsToBeginWithItsSound) {
     begin("AlliterationRobot", EASY);
     const std::vector<Label>& labels = headDisplay().labels();
     const std::pair<std::string_view, std::string_view> seemAlike[] = {
-        {"fish", "toad"}, {"lid", "bug"}, {"sheep", "ram"}, {"map", "rat"},
-        {"box", "dish"},  {"pot", "lid"}, {"boot", "ship"}};
+        {"fish", "toad"}, {"sheep", "ram"}, {"map", "rat"}, {"box", "dish"}, {"pot", "lid"}, {"boot", "ship"}};
     for (const bool pictures : {true, false}) {
         int drawn = 0;
         for (const auto& [target, other] : seemAlike)

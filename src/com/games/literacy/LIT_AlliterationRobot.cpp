@@ -27,10 +27,10 @@ std::vector<std::string> adjectivesOf(const std::string& noun, const std::vector
     return adjectives;
 }
 
-/// Pictures that a small child would call by another name: the toad is a frog, the bug a ladybird, the ram a sheep.
+/// Pictures that a small child would call by another name: the toad is a frog, the ram a sheep, the lid a pot.
 constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
-    {"toad", "frog"}, {"bug", "ladybird"}, {"hen", "chicken"}, {"ram", "sheep"},
-    {"rat", "mouse"}, {"dish", "bowl"},    {"lid", "pot"},     {"ship", "boat"}};
+    {"toad", "frog"}, {"hen", "chicken"}, {"ram", "sheep"}, {"rat", "mouse"},
+    {"dish", "bowl"}, {"lid", "pot"},     {"ship", "boat"}};
 
 /// A word's first sound as it is spelt, where "ch", "sh" and "th" are sounds of their own.
 std::string_view onset(std::string_view word) {
