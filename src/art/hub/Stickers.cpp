@@ -21,7 +21,8 @@ struct Thing {
     Trick trick;
     Burst burst;
     const char* sound;
-    /// A part of "hub/menu/stickers" that stands in for the word's picture, whose silhouette says too little.
+    /// A part of "hub/menu/stickers" that stands in for the word's picture, whose silhouette says too little or whose
+    /// arrow points at what the word names, which a sticker need not.
     const char* own = nullptr;
 };
 
@@ -102,7 +103,7 @@ constexpr std::array<Page, 9> thingPages{{
        {"chess", Hop, Stars, "TaDa"},
        {"wool", Spin, Stars, "Whoosh"},
        {"hoop", Twirl, Confetti, "Giggle"},
-       {"moat", Swell, Confetti, "TaDa"},
+       {"moat", Swell, Confetti, "TaDa", "castle"},
        {"sing", Wobble, Notes, "Sparkle"}}}},
     {{"Dressing up", "dressing"},
      {{{"hat", Spin, Stars, "TaDa"},

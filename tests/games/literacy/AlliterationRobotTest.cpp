@@ -58,8 +58,8 @@ TEST_F(AlliterationRobot, NoPictureBesideTheRightOneSeemsToBeginWithItsSound) {
         // Written words begin as they are spelt.
         EXPECT_EQ(drawn > 0, !pictures);
     }
-    // A sheep does not begin as a sock does, nor a chicken as a cat.
-    for (const auto& [target, other] : {std::pair{"sock", "ram"}, {"cat", "hen"}}) {
+    // A sheep does not begin as a sock does, nor a chicken as a cat; and the bug, a beetle, begins as it is spelt.
+    for (const auto& [target, other] : {std::pair{"sock", "ram"}, {"cat", "hen"}, {"lid", "bug"}}) {
         int drawn = 0;
         for (int i = 0; i < 300; ++i)
             drawn += LIT_AlliterationRobot::drawOther(labels, app(), target, true).noun == other;
