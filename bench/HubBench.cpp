@@ -55,17 +55,22 @@ public:
         for ([[maybe_unused]] auto iteration : state_) {
             double spent = 0;
             for (int frame = std::lround(stage().frameRate()); frame > 0; --frame) {
+                // The benchmark's own time, like `spent`, holds only the drawing and the sending.
+                state_.PauseTiming();
                 world_.step();
+                state_.ResumeTiming();
                 const double start = processorMs();
                 const std::vector<PixelRect> rects = renderer_.draw(stage(), window_);
                 for (const PixelRect& rect : rects) send(rect, shown);
                 spent += processorMs() - start;
+                state_.PauseTiming();
                 long long area = 0;
                 for (const PixelRect& rect : rects) area += rect.area();
                 counts.push_back(static_cast<double>(rects.size()));
                 sent.push_back(100 * static_cast<double>(area) / screenArea);
                 changed.push_back(100 * static_cast<double>(changesSince(before)) / screenArea);
                 whole += sent.back() >= 90 && changed.back() < 50;
+                state_.ResumeTiming();
             }
             seconds.push_back(spent);
         }
