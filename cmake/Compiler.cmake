@@ -3,8 +3,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# The drawing is compiled at -O2 (CMakeLists.txt). The rest, the scene, the rules and the sound, plays as fast at -O1 as
-# at -O2 or -O3, as measured on the idle screens (docs/performance.md), and builds sooner.
+# The drawing is compiled at -O2 (CMakeLists.txt). The rest, the scene, the rules and the sound, plays the idle screens
+# as fast at -O1 as at -O2 (docs/performance.md), and builds sooner.
 set(CMAKE_CXX_FLAGS_RELEASE "-O1")
 
 # Debian's hardening: fortified string and memory calls, stack canaries, and a relocation table made read-only once it
