@@ -73,6 +73,27 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
     EXPECT_GT(arksBesideTheFin, 0);
 }
 
+// The hen looks like a chicken, the fin a shark, the cot a bed, the rat a mouse and the moat a castle.
+TEST_F(NudgeRhymingTest, NoRhymeIsAPictureNamedOtherwise) {
+    begin("NudgeRhyming", EASY);
+    const std::set<std::string_view> namedOtherwise{"hen", "fin", "cot", "rat", "moat"};
+    const auto word = [](int number) { return rhymes::wordArray[number - 1]; };
+    std::array<int, 3> asRhyme{}, shown{};
+    for (int round = 0; round < 6000; ++round) {
+        const int level = round % 3;
+        const rhymes::Question question = rhymes::drawQuestion(level);
+        asRhyme[level] += namedOtherwise.contains(word(question.options[0]));
+        shown[level] +=
+            std::ranges::count_if(question.shown, [&](int number) { return namedOtherwise.contains(word(number)); });
+    }
+    EXPECT_EQ(asRhyme[EASY], 0);
+    EXPECT_EQ(asRhyme[HARD], 0);
+    // A written rhyme is read, and the pictures still show beside the rhyme.
+    EXPECT_GT(asRhyme[MEDIUM], 0);
+    EXPECT_GT(shown[EASY], 0);
+    EXPECT_GT(shown[HARD], 0);
+}
+
 TEST_F(NudgeRhymingTest, EveryWordHasItsPictureAndIsSpeltOutWhenWritten) {
     begin("NudgeRhyming", EASY);
     Clip& picture = scene().child("slot0.object.pic");
