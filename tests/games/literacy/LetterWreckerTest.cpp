@@ -2,7 +2,9 @@
 #include "players/Reading.h"
 #include "support/TurnTest.h"
 
+#include <cstring>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -17,6 +19,23 @@ TEST_F(LetterWreckerTest, EveryWordHasItsPictureAndNoExtraLetterOfItsOwn) {
         EXPECT_EQ(word.find_first_of(extras), word.npos) << word;
         pictures.gotoAndStop(word);
         EXPECT_FALSE(pictures.bounds().empty()) << word;
+    }
+}
+
+// The hen looks like a chicken, the cub a lion, the pot a pan: an extra c, n or n would seem to be the word's own.
+TEST_F(LetterWreckerTest, NoExtraLetterIsInTheNameAChildGivesThePicture) {
+    begin("LetterWrecker", EASY);
+    const auto item = [](std::string_view word) {
+        return *std::ranges::find(LIT_LetterWrecker::itemList, word, &LIT_LetterWrecker::Item::word);
+    };
+    for (const auto& [word, otherName, extras] : {std::tuple{"hen", "chicken", "mp"},
+                                                  {"cub", "lion", "mkd"},
+                                                  {"pot", "pan", "dg"},
+                                                  {"yam", "potato", "ghd"},
+                                                  {"ram", "sheep", "nk"}}) {
+        std::set<char> drawn;
+        for (int i = 0; i < 200; ++i) drawn.insert(LIT_LetterWrecker::drawExtra(item(word)));
+        EXPECT_EQ(drawn, std::set<char>(extras, extras + std::strlen(extras))) << word << ", or " << otherName;
     }
 }
 

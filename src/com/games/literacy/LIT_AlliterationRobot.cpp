@@ -1,6 +1,7 @@
 #include "com/games/literacy/LIT_AlliterationRobot.h"
 
 #include "com/games/Draws.h"
+#include "com/games/literacy/PictureNames.h"
 #include "com/phonics/WordBuilder.h"
 #include "com/phonics/Words.h"
 
@@ -27,11 +28,6 @@ std::vector<std::string> adjectivesOf(const std::string& noun, const std::vector
     return adjectives;
 }
 
-/// Pictures that a small child would call by another name: the toad is a frog, the ram a sheep, the lid a pot.
-constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
-    {"toad", "frog"}, {"hen", "chicken"}, {"ram", "sheep"}, {"rat", "mouse"},
-    {"dish", "bowl"}, {"lid", "pot"},     {"ship", "boat"}};
-
 /// A word's first sound as it is spelt, where "ch", "sh" and "th" are sounds of their own.
 std::string_view onset(std::string_view word) {
     const bool digraph = word.size() > 1 && word[1] == 'h' && std::string_view("cst").find(word[0]) != word.npos;
@@ -40,8 +36,7 @@ std::string_view onset(std::string_view word) {
 
 /// Whether the picture of `noun` seems to a child to begin with the sound that `target` begins with.
 bool seemsToBeginLike(std::string_view noun, std::string_view target) {
-    return std::ranges::any_of(
-        otherNames, [&](const auto& name) { return name.first == noun && onset(name.second) == onset(target); });
+    return namedOtherwise(noun) && onset(likelyName(noun)) == onset(target);
 }
 
 } // namespace

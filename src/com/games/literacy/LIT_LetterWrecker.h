@@ -42,6 +42,9 @@ public:
 
     explicit LIT_LetterWrecker(const Symbol& symbol);
 
+    /// One of the item's extra letters, none that is in the name a child would give its picture.
+    static char drawExtra(const Item& item);
+
 private:
     void generateQuestion() override;
     void update() override;

@@ -2,6 +2,7 @@
 
 #include "com/games/Activity.h"
 #include "com/games/Draws.h"
+#include "com/games/literacy/PictureNames.h"
 
 #include <algorithm>
 #include <span>
@@ -35,10 +36,6 @@ constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {
 /// Pictures of a thing that no word names but that rhymes with a set: the shark's fin is a shark, as in bark and park.
 constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin", "ark"}};
 
-/// Words whose pictures a child would call by another name that rhymes with nothing of the set: the hen is a chicken,
-/// the shark's fin a shark, the cot a bed, the rat a mouse and the moat a castle.
-constexpr std::string_view namedOtherwise[] = {"hen", "fin", "cot", "rat", "moat"};
-
 /// Whether the picture of `candidate` could be taken for `word` or for something that rhymes with it.
 bool mistakenFor(int candidate, int word) {
     const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
@@ -55,7 +52,7 @@ Question drawQuestion(int level) {
     do {
         words = draw::permutation(setSize);
         for (int& word : words) word += first;
-    } while (level != MEDIUM && std::ranges::count(namedOtherwise, wordArray[words[setSize - 1] - 1]) > 0);
+    } while (level != MEDIUM && namedOtherwise(wordArray[words[setSize - 1] - 1]));
     // Where the candidates are pictures, one that shows a word of the rhyme would be taken for it.
     const auto mistakable = [&](int other) {
         return level != MEDIUM &&
