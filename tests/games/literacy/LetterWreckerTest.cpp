@@ -22,7 +22,7 @@ TEST_F(LetterWreckerTest, EveryWordHasItsPictureAndNoExtraLetterOfItsOwn) {
     }
 }
 
-// The hen looks like a chicken, the cub a lion, the pot a pan: an extra c, n or n would seem to be the word's own.
+// The hen looks like a chicken, the cub a lion, the nut a peanut: an extra c, n or p would seem to be the word's own.
 TEST_F(LetterWreckerTest, NoExtraLetterIsInTheNameAChildGivesThePicture) {
     begin("LetterWrecker", EASY);
     const auto item = [](std::string_view word) {
@@ -30,13 +30,24 @@ TEST_F(LetterWreckerTest, NoExtraLetterIsInTheNameAChildGivesThePicture) {
     };
     for (const auto& [word, otherName, extras] : {std::tuple{"hen", "chicken", "mp"},
                                                   {"cub", "lion", "mkd"},
-                                                  {"pot", "pan", "dg"},
+                                                  {"nut", "peanut", "m"},
                                                   {"yam", "potato", "ghd"},
                                                   {"ram", "sheep", "nk"}}) {
         std::set<char> drawn;
         for (int i = 0; i < 200; ++i) drawn.insert(LIT_LetterWrecker::drawExtra(item(word)));
         EXPECT_EQ(drawn, std::set<char>(extras, extras + std::strlen(extras))) << word << ", or " << otherName;
     }
+    // And so in the turns themselves.
+    int hens = 0;
+    for (int seed = 1; hens < 3 && seed <= 300; ++seed) {
+        begin("LetterWrecker", MEDIUM, seed);
+        const std::string picture = players::pictureNamesIn(scene().child("itemClip")).at(0);
+        if (!picture.ends_with("/hen")) continue;
+        ++hens;
+        for (int poster = 0; poster <= LIT_LetterWrecker::lastPoster; ++poster)
+            EXPECT_NE(players::readingOf(scene().child(numbered("slot", poster))), "c") << "seed " << seed;
+    }
+    EXPECT_EQ(hens, 3);
 }
 
 TEST_F(LetterWreckerTest, ATapUnderTheCoverWinsTwoSecondsAfterTheKnockAtEitherEnd) {

@@ -73,10 +73,11 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
     EXPECT_GT(arksBesideTheFin, 0);
 }
 
-// The hen looks like a chicken, the fin a shark, the cot a bed, the rat a mouse and the moat a castle.
+// The hen looks like a chicken, the fin a shark, the cot a bed, the rat a mouse, the moat a castle, the bun a cake, the
+// barking dog a dog and the brolly an umbrella.
 TEST_F(NudgeRhymingTest, NoRhymeIsAPictureNamedOtherwise) {
     begin("NudgeRhyming", EASY);
-    const std::set<std::string_view> namedOtherwise{"hen", "fin", "cot", "rat", "moat"};
+    const std::set<std::string_view> namedOtherwise{"hen", "fin", "cot", "rat", "moat", "bun", "bark", "brolly"};
     const auto word = [](int number) { return rhymes::wordArray[number - 1]; };
     std::array<int, 3> asRhyme{}, shown{};
     for (int round = 0; round < 6000; ++round) {

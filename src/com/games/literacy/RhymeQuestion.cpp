@@ -47,8 +47,8 @@ bool mistakenFor(int candidate, int word) {
 Question drawQuestion(int level) {
     const int first = drawFirstOfSet(level);
     std::vector<int> words;
-    // Where the rhyme is a picture, one named otherwise would never be taken for it; shown beside two others of its
-    // set, it leaves them to tell the rhyme.
+    // Where the rhyme is a picture, one named otherwise would never be taken for it; shown among the three, it leaves
+    // the others to tell the rhyme.
     do {
         words = draw::permutation(setSize);
         for (int& word : words) word += first;
