@@ -39,7 +39,7 @@ TEST_F(LetterWreckerTest, NoExtraLetterIsInTheNameAChildGivesThePicture) {
     }
     // And so in the turns themselves.
     int hens = 0;
-    for (int seed = 1; hens < 3 && seed <= 300; ++seed) {
+    for (int seed = 1; hens < 8 && seed <= 600; ++seed) {
         begin("LetterWrecker", MEDIUM, seed);
         const std::string picture = players::pictureNamesIn(scene().child("itemClip")).at(0);
         if (!picture.ends_with("/hen")) continue;
@@ -47,7 +47,7 @@ TEST_F(LetterWreckerTest, NoExtraLetterIsInTheNameAChildGivesThePicture) {
         for (int poster = 0; poster <= LIT_LetterWrecker::lastPoster; ++poster)
             EXPECT_NE(players::readingOf(scene().child(numbered("slot", poster))), "c") << "seed " << seed;
     }
-    EXPECT_EQ(hens, 3);
+    EXPECT_EQ(hens, 8);
 }
 
 TEST_F(LetterWreckerTest, ATapUnderTheCoverWinsTwoSecondsAfterTheKnockAtEitherEnd) {

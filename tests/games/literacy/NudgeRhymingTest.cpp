@@ -1,3 +1,4 @@
+#include "com/games/literacy/PictureNames.h"
 #include "com/games/literacy/RhymeQuestion.h"
 #include "com/phonics/WordBuilder.h"
 #include "players/Reading.h"
@@ -73,19 +74,17 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
     EXPECT_GT(arksBesideTheFin, 0);
 }
 
-// The hen looks like a chicken, the fin a shark, the cot a bed, the rat a mouse, the moat a castle, the bun a cake, the
-// barking dog a dog and the brolly an umbrella.
+// The hen looks like a chicken, the fin a shark, the barking dog a dog, the brolly an umbrella.
 TEST_F(NudgeRhymingTest, NoRhymeIsAPictureNamedOtherwise) {
     begin("NudgeRhyming", EASY);
-    const std::set<std::string_view> namedOtherwise{"hen", "fin", "cot", "rat", "moat", "bun", "bark", "brolly"};
+    for (const std::string_view word : {"hen", "fin", "bark", "brolly"}) ASSERT_TRUE(namedOtherwise(word)) << word;
     const auto word = [](int number) { return rhymes::wordArray[number - 1]; };
     std::array<int, 3> asRhyme{}, shown{};
     for (int round = 0; round < 6000; ++round) {
         const int level = round % 3;
         const rhymes::Question question = rhymes::drawQuestion(level);
-        asRhyme[level] += namedOtherwise.contains(word(question.options[0]));
-        shown[level] +=
-            std::ranges::count_if(question.shown, [&](int number) { return namedOtherwise.contains(word(number)); });
+        asRhyme[level] += namedOtherwise(word(question.options[0]));
+        shown[level] += std::ranges::count_if(question.shown, [&](int number) { return namedOtherwise(word(number)); });
     }
     EXPECT_EQ(asRhyme[EASY], 0);
     EXPECT_EQ(asRhyme[HARD], 0);
