@@ -27,11 +27,9 @@ int drawFirstOfSet(int level) {
     }
 }
 
-/// Words whose pictures show the same thing: the barking dog is a dog, the mac a coat, the child who fell lies where
-/// it fell, the sail and the ark are boats, the jet a plane, and what boils is a pot.
-constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {
-    {"bark", "dog"},  {"mac", "coat"}, {"fell", "lie"},  {"fell", "fall"},
-    {"sail", "boat"}, {"ark", "boat"}, {"jet", "plane"}, {"boil", "pot"}};
+/// Words whose pictures show the same thing besides those that `pictureNames` gives (the barking dog is a dog, the
+/// sail a boat): the child who fell lies where it fell.
+constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {{"fell", "lie"}};
 
 /// Pictures of a thing that no word names but that rhymes with a set: the shark's fin is a shark, as in bark and park.
 constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin", "ark"}};
@@ -39,7 +37,8 @@ constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin"
 /// Whether the picture of `candidate` could be taken for `word` or for something that rhymes with it.
 bool mistakenFor(int candidate, int word) {
     const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
-    return std::ranges::count(rhymingThing, pair) > 0 || draw::paired(lookAlike, pair.first, pair.second);
+    return std::ranges::count(rhymingThing, pair) > 0 || likelyName(pair.first) == pair.second ||
+           likelyName(pair.second) == pair.first || draw::paired(lookAlike, pair.first, pair.second);
 }
 
 } // namespace
