@@ -67,6 +67,29 @@ TEST_F(AlliterationRobot, NoPictureBesideTheRightOneSeemsToBeginWithItsSound) {
     }
 }
 
+// Called a frog, a chicken, a sheep, a mouse, a bowl, a pot and a boat, neither picture would seem to begin with the
+// robot's sound.
+TEST_F(AlliterationRobot, TheRobotNeverSaysTheWordOfAPictureThatSeemsToBeginOtherwise) {
+    const std::set<std::string> otherwise{"toad", "hen", "ram", "rat", "dish", "lid", "ship"};
+    const auto said = [&](int level) {
+        std::set<std::string> nouns;
+        for (int seed = 1; seed <= 150; ++seed) {
+            begin("AlliterationRobot", level, seed);
+            const std::string label = headDisplay().currentLabel();
+            if (otherwise.contains(label.substr(0, label.find('_')))) nouns.insert(label);
+        }
+        return nouns;
+    };
+    EXPECT_THAT(said(EASY), testing::IsEmpty());
+    // Written words begin as they are spelt.
+    EXPECT_THAT(said(MEDIUM), testing::Not(testing::IsEmpty()));
+    begin("AlliterationRobot", EASY);
+    const std::vector<Label>& labels = headDisplay().labels();
+    std::set<std::string> drawn;
+    for (int i = 0; i < 2000; ++i) drawn.insert(LIT_AlliterationRobot::drawTarget(labels, app(), true).noun);
+    EXPECT_EQ(drawn.size(), phonics::Words::EASY_NOUNS.size() - otherwise.size());
+}
+
 TEST_F(AlliterationRobot, NeitherASpeakerButtonNorATapWhileTheRobotSpeaksIsAnAnswer) {
     begin("AlliterationRobot", HARD);
     child().waitForStart();

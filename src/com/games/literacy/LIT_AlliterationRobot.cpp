@@ -39,7 +39,20 @@ bool seemsToBeginLike(std::string_view noun, std::string_view target) {
     return namedOtherwise(noun) && onset(likelyName(noun)) == onset(target);
 }
 
+/// Whether a child would call the picture of `noun` by a name that begins with another sound: the ram is a sheep.
+bool seemsToBeginOtherwise(std::string_view noun) {
+    return onset(likelyName(noun)) != onset(noun);
+}
+
 } // namespace
+
+LIT_AlliterationRobot::Pair LIT_AlliterationRobot::drawTarget(const std::vector<Label>& labels,
+                                                              const GlimmetInterface& app, bool pictures) {
+    while (true) {
+        Pair target = drawPair(labels, app);
+        if (!pictures || !seemsToBeginOtherwise(target.noun)) return target;
+    }
+}
 
 LIT_AlliterationRobot::Pair LIT_AlliterationRobot::drawOther(const std::vector<Label>& labels,
                                                              const GlimmetInterface& app, std::string_view target,
@@ -64,7 +77,7 @@ LIT_AlliterationRobot::LIT_AlliterationRobot(const Symbol& symbol) : Activity(sy
 }
 
 void LIT_AlliterationRobot::generateQuestion() {
-    const Pair pair = drawPair(headDisplay_.labels(), app);
+    const Pair pair = drawTarget(headDisplay_.labels(), app, level() == EASY);
     const Pair other = drawOther(headDisplay_.labels(), app, pair.noun, level() == EASY);
     correctSide_ = draw::coin() ? 1 : 0;
     animals_[correctSide_].held = pair;

@@ -34,6 +34,10 @@ public:
     /// A noun of the level and one of its adjectives, from labels such as "pig_pink". The noun does not begin with
     /// `unlike`.
     static Pair drawPair(const std::vector<Label>& labels, const GlimmetInterface& app, char unlike = 0);
+    /// The pair that the robot says. Where the animals hold `pictures`, it is not one whose picture a child would call
+    /// by a name that begins with another sound (the ram, a sheep, for "rough"), as then neither picture would seem to
+    /// begin with the robot's sound.
+    static Pair drawTarget(const std::vector<Label>& labels, const GlimmetInterface& app, bool pictures);
     /// The other animal's pair beside `target`'s noun: a noun that begins with another letter and, where the animals
     /// hold `pictures`, is not drawn so that a child would call it by a name that begins as `target` does.
     static Pair drawOther(const std::vector<Label>& labels, const GlimmetInterface& app, std::string_view target,
