@@ -54,6 +54,17 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
         mistaken.emplace_back(number(one), number(other));
         mistaken.emplace_back(number(other), number(one));
     }
+    // A candidate that rhymes with what a child calls a picture of the set: the barking dog is a dog, the ark and the
+    // sail boats, the mac a coat, the jet a plane, the fallen child a fall and what boils a pot.
+    for (const auto& [one, other] : {std::pair{"bark", "frog"},
+                                     {"bark", "cog"},
+                                     {"ark", "goat"},
+                                     {"sail", "coat"},
+                                     {"mac", "goat"},
+                                     {"jet", "train"},
+                                     {"fell", "wall"},
+                                     {"boil", "dot"}})
+        mistaken.emplace_back(number(one), number(other));
     const auto offers = [](const rhymes::Question& question, int word, int candidate) {
         return setOf(word) == setOf(question.options[0]) &&
                std::ranges::count(std::span(question.options).subspan(1), candidate) > 0;

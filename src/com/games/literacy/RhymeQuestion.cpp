@@ -34,11 +34,22 @@ constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {{"fell", 
 /// Pictures of a thing that no word names but that rhymes with a set: the shark's fin is a shark, as in bark and park.
 constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin", "ark"}};
 
-/// Whether the picture of `candidate` could be taken for `word` or for something that rhymes with it.
+/// Whether both are words of the list in one set, so that they rhyme.
+bool rhyme(std::string_view one, std::string_view other) {
+    const auto set = [](std::string_view word) {
+        const auto* found = std::ranges::find(wordArray, word);
+        return found == wordArray.end() ? -1 : static_cast<int>(found - wordArray.begin()) / setSize;
+    };
+    return set(one) >= 0 && set(one) == set(other);
+}
+
+/// Whether the picture of `candidate` could be taken for `word` or for something that rhymes with it, or rhymes, as a
+/// child calls it, with what the child calls the picture of `word`: the barking dog is a dog, and so seems to rhyme
+/// with the frog.
 bool mistakenFor(int candidate, int word) {
     const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
-    return std::ranges::count(rhymingThing, pair) > 0 || likelyName(pair.first) == pair.second ||
-           likelyName(pair.second) == pair.first || draw::paired(lookAlike, pair.first, pair.second);
+    return std::ranges::count(rhymingThing, pair) > 0 || rhyme(likelyName(pair.first), pair.second) ||
+           rhyme(pair.first, likelyName(pair.second)) || draw::paired(lookAlike, pair.first, pair.second);
 }
 
 } // namespace
