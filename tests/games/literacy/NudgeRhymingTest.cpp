@@ -54,8 +54,9 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
         mistaken.emplace_back(number(one), number(other));
         mistaken.emplace_back(number(other), number(one));
     }
-    // A candidate that rhymes with what a child calls a picture of the set: the barking dog is a dog, the ark and the
-    // sail boats, the mac a coat, the jet a plane, the fallen child a fall and what boils a pot.
+    // A candidate that seems to rhyme with a picture of the set, as a child calls them: the barking dog is a dog, the
+    // ark and the sail boats, the mac a coat, the jet a plane, the fallen child a fall, what boils a pot and the fin a
+    // shark.
     for (const auto& [one, other] : {std::pair{"bark", "frog"},
                                      {"bark", "cog"},
                                      {"ark", "goat"},
@@ -63,7 +64,13 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
                                      {"mac", "goat"},
                                      {"jet", "train"},
                                      {"fell", "wall"},
-                                     {"boil", "dot"}})
+                                     {"boil", "dot"},
+                                     {"sail", "mac"},
+                                     {"sail", "ark"},
+                                     {"ark", "mac"},
+                                     {"mac", "sail"},
+                                     {"fin", "park"},
+                                     {"fin", "dark"}})
         mistaken.emplace_back(number(one), number(other));
     const auto offers = [](const rhymes::Question& question, int word, int candidate) {
         return setOf(word) == setOf(question.options[0]) &&

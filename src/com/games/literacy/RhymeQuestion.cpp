@@ -34,22 +34,26 @@ constexpr std::pair<std::string_view, std::string_view> lookAlike[] = {{"fell", 
 /// Pictures of a thing that no word names but that rhymes with a set: the shark's fin is a shark, as in bark and park.
 constexpr std::pair<std::string_view, std::string_view> rhymingThing[] = {{"fin", "ark"}};
 
-/// Whether both are words of the list in one set, so that they rhyme.
-bool rhyme(std::string_view one, std::string_view other) {
-    const auto set = [](std::string_view word) {
-        const auto* found = std::ranges::find(wordArray, word);
-        return found == wordArray.end() ? -1 : static_cast<int>(found - wordArray.begin()) / setSize;
-    };
-    return set(one) >= 0 && set(one) == set(other);
+/// The rhyme set of a word of the list, or -1 for another word.
+int setOf(std::string_view word) {
+    const auto* found = std::ranges::find(wordArray, word);
+    return found == wordArray.end() ? -1 : static_cast<int>(found - wordArray.begin()) / setSize;
 }
 
-/// Whether the picture of `candidate` could be taken for `word` or for something that rhymes with it, or rhymes, as a
-/// child calls it, with what the child calls the picture of `word`: the barking dog is a dog, and so seems to rhyme
-/// with the frog.
+/// The rhyme set of what a child calls the picture of `word`, or -1 where that rhymes with no set: the barking dog's
+/// is the dog's, the sail's the boat's and the shark's fin the ark's.
+int calledSet(std::string_view word) {
+    const auto* thing = std::ranges::find(rhymingThing, word, &std::pair<std::string_view, std::string_view>::first);
+    return setOf(thing == std::end(rhymingThing) ? likelyName(word) : thing->second);
+}
+
+/// Whether the picture of `candidate` could be taken for `word`, or, as a child calls the two, seems to rhyme with it:
+/// the barking dog with the frog, the sail with the mac (a boat and a coat), the shark's fin with the park.
 bool mistakenFor(int candidate, int word) {
     const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
-    return std::ranges::count(rhymingThing, pair) > 0 || rhyme(likelyName(pair.first), pair.second) ||
-           rhyme(pair.first, likelyName(pair.second)) || draw::paired(lookAlike, pair.first, pair.second);
+    const int called = calledSet(pair.first);
+    return (called >= 0 && called == calledSet(pair.second)) || likelyName(pair.first) == likelyName(pair.second) ||
+           draw::paired(lookAlike, pair.first, pair.second);
 }
 
 } // namespace
