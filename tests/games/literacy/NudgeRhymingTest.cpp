@@ -56,7 +56,7 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
     }
     // A candidate that seems to rhyme with a picture of the set, as a child calls them: the barking dog is a dog, the
     // ark and the sail boats, the mac a coat, the jet a plane, the fallen child a fall, what boils a pot and the fin a
-    // shark.
+    // shark; the cot, which a child may call a bed, and the ark, a boat, may still be called by their words.
     for (const auto& [one, other] : {std::pair{"bark", "frog"},
                                      {"bark", "cog"},
                                      {"ark", "goat"},
@@ -69,27 +69,26 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
                                      {"sail", "ark"},
                                      {"ark", "mac"},
                                      {"mac", "sail"},
+                                     {"ark", "sail"},
                                      {"fin", "park"},
-                                     {"fin", "dark"}})
+                                     {"fin", "dark"},
+                                     {"fin", "ark"},
+                                     {"boil", "cot"}})
         mistaken.emplace_back(number(one), number(other));
     const auto offers = [](const rhymes::Question& question, int word, int candidate) {
         return setOf(word) == setOf(question.options[0]) &&
                std::ranges::count(std::span(question.options).subspan(1), candidate) > 0;
     };
     std::array<int, 3> offered{};
-    int arksBesideTheFin = 0;
     for (int round = 0; round < 30000; ++round) {
         const int level = round % 3;
         const rhymes::Question question = rhymes::drawQuestion(level);
         for (const auto& [word, candidate] : mistaken) offered[level] += offers(question, word, candidate);
-        arksBesideTheFin += level == HARD && offers(question, number("fin"), number("ark"));
     }
     EXPECT_EQ(offered[EASY], 0);
     EXPECT_EQ(offered[HARD], 0);
     // Written words are told apart by their letters, and are drawn as before.
     EXPECT_GT(offered[MEDIUM], 0);
-    // An ark is no shark's fin.
-    EXPECT_GT(arksBesideTheFin, 0);
 }
 
 // The hen looks like a chicken, the fin a shark, the barking dog a dog, the brolly an umbrella.

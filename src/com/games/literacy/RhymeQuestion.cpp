@@ -47,13 +47,16 @@ int calledSet(std::string_view word) {
     return setOf(thing == std::end(rhymingThing) ? likelyName(word) : thing->second);
 }
 
-/// Whether the picture of `candidate` could be taken for `word`, or, as a child calls the two, seems to rhyme with it:
-/// the barking dog with the frog, the sail with the mac (a boat and a coat), the shark's fin with the park.
+/// Whether the picture of `candidate` could be taken for `word`, or seems to rhyme with it as a child calls either
+/// picture, by its word or by what it shows: the barking dog with the frog, the sail with the mac (a boat and a coat),
+/// the shark's fin with the park, the cot with what boils (a pot).
 bool mistakenFor(int candidate, int word) {
     const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
+    const auto rhyme = [](int one, int other) { return one >= 0 && one == other; };
     const int called = calledSet(pair.first);
-    return (called >= 0 && called == calledSet(pair.second)) || likelyName(pair.first) == likelyName(pair.second) ||
-           draw::paired(lookAlike, pair.first, pair.second);
+    const int calledWord = calledSet(pair.second);
+    return rhyme(called, calledWord) || rhyme(setOf(pair.first), calledWord) || rhyme(called, setOf(pair.second)) ||
+           likelyName(pair.first) == likelyName(pair.second) || draw::paired(lookAlike, pair.first, pair.second);
 }
 
 } // namespace
