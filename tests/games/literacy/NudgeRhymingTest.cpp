@@ -79,16 +79,22 @@ TEST_F(NudgeRhymingTest, NoPictureOfferedShowsAWordOfTheRhyme) {
         return setOf(word) == setOf(question.options[0]) &&
                std::ranges::count(std::span(question.options).subspan(1), candidate) > 0;
     };
-    std::array<int, 3> offered{};
+    std::array<int, 3> offered{}, offeredNamedOtherwise{};
     for (int round = 0; round < 30000; ++round) {
         const int level = round % 3;
         const rhymes::Question question = rhymes::drawQuestion(level);
         for (const auto& [word, candidate] : mistaken) offered[level] += offers(question, word, candidate);
+        offeredNamedOtherwise[level] += std::ranges::any_of(std::span(question.options).subspan(1), [](int number) {
+            return namedOtherwise(rhymes::wordArray[number - 1]);
+        });
     }
     EXPECT_EQ(offered[EASY], 0);
     EXPECT_EQ(offered[HARD], 0);
     // Written words are told apart by their letters, and are drawn as before.
     EXPECT_GT(offered[MEDIUM], 0);
+    // Beside other sets, such pictures are still offered.
+    EXPECT_GT(offeredNamedOtherwise[EASY], 0);
+    EXPECT_GT(offeredNamedOtherwise[HARD], 0);
 }
 
 // The hen looks like a chicken, the fin a shark, the barking dog a dog, the brolly an umbrella.
