@@ -5,6 +5,7 @@
 #include "com/games/literacy/PictureNames.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -40,23 +41,22 @@ int setOf(std::string_view word) {
     return found == wordArray.end() ? -1 : static_cast<int>(found - wordArray.begin()) / setSize;
 }
 
-/// The rhyme set of what a child calls the picture of `word`, or -1 where that rhymes with no set: the barking dog's
-/// is the dog's, the sail's the boat's and the shark's fin the ark's.
-int calledSet(std::string_view word) {
+/// The rhyme sets that a child may hear in the picture of `word`, called by its word or by what it shows, -1 where
+/// none: the barking dog's are the bark's and the dog's, the sail's the boat's, the shark's fin's the ark's.
+std::array<int, 2> heardSets(std::string_view word) {
     const auto* thing = std::ranges::find(rhymingThing, word, &std::pair<std::string_view, std::string_view>::first);
-    return setOf(thing == std::end(rhymingThing) ? likelyName(word) : thing->second);
+    return {setOf(word), setOf(thing == std::end(rhymingThing) ? likelyName(word) : thing->second)};
 }
 
 /// Whether the picture of `candidate` could be taken for `word`, or seems to rhyme with it as a child calls either
-/// picture, by its word or by what it shows: the barking dog with the frog, the sail with the mac (a boat and a coat),
-/// the shark's fin with the park, the cot with what boils (a pot).
+/// picture: the barking dog with the frog, the sail with the mac (a boat and a coat), the shark's fin with the park,
+/// the cot with what boils (a pot).
 bool mistakenFor(int candidate, int word) {
     const std::pair pair{wordArray[candidate - 1], wordArray[word - 1]};
-    const auto rhyme = [](int one, int other) { return one >= 0 && one == other; };
-    const int called = calledSet(pair.first);
-    const int calledWord = calledSet(pair.second);
-    return rhyme(called, calledWord) || rhyme(setOf(pair.first), calledWord) || rhyme(called, setOf(pair.second)) ||
-           likelyName(pair.first) == likelyName(pair.second) || draw::paired(lookAlike, pair.first, pair.second);
+    const std::array<int, 2> heard = heardSets(pair.second);
+    const auto rhymes = [&](int set) { return set >= 0 && std::ranges::count(heard, set) > 0; };
+    return std::ranges::any_of(heardSets(pair.first), rhymes) || likelyName(pair.first) == likelyName(pair.second) ||
+           draw::paired(lookAlike, pair.first, pair.second);
 }
 
 } // namespace
